@@ -1,0 +1,15 @@
+// Turns FIELD=VALUE pairs (and a JSON object of the same fields) into a validated input,
+// reading and checking them as the window reads its controls.
+#pragma once
+
+#include "engine/Zapisi.h"
+
+#include <map>
+#include <string>
+
+namespace trabion {
+
+// Field name -> value as typed. Throws GreskaUlaza with the window's message on bad input.
+TUlaz CitajPolja(const std::map<std::string, std::string>& polja);
+
+} // namespace trabion

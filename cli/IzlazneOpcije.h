@@ -1,0 +1,21 @@
+// The file options of trabion-cli: each writes one output of the same design run.
+#pragma once
+
+#include "engine/Zapisi.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trabion {
+
+struct IzlaznaOpcija {
+    std::string_view ime;    // e.g. "--dxf"
+    std::string_view prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
+    void (*pisi)(const TUlaz& U, const TRez& R, const std::string& put);
+};
+
+// In the order they are registered; each module adds its own lines in IzlazneOpcije.cpp.
+const std::vector<IzlaznaOpcija>& IzlazneOpcije();
+
+} // namespace trabion

@@ -1,0 +1,53 @@
+#include "engine/BrojTekst.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace trabion {
+
+std::string FiksniBroj(double value, int decimala, char separator, int znamenke) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
+
+    // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", znamenke - 1, std::fabs(value));
+    std::string D;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            D += *p;
+    const int E = std::atoi(p + 1);
+
+    // digits down to the place 10^-decimala, rounded half up in magnitude
+    const int zadnji = E + decimala; // index in D of the last kept digit
+    std::string cijeli;              // |value|·10^decimala as an integer
+    for (int i = 0; i <= zadnji; ++i)
+        cijeli += i < int(D.size()) ? D[i] : '0';
+    const int sljedeci = zadnji + 1;
+    if (sljedeci >= 0 && sljedeci < int(D.size()) && D[sljedeci] >= '5') {
+        int i = int(cijeli.size()) - 1;
+        for (; i >= 0 && cijeli[i] == '9'; --i)
+            cijeli[i] = '0';
+        if (i >= 0)
+            ++cijeli[i];
+        else
+            cijeli.insert(cijeli.begin(), '1');
+    }
+    const auto prvaZnamenka = cijeli.find_first_not_of('0');
+    const bool nula = prvaZnamenka == std::string::npos;
+    cijeli = nula ? std::string() : cijeli.substr(prvaZnamenka);
+    if (int(cijeli.size()) <= decimala)
+        cijeli.insert(0, std::string(decimala + 1 - cijeli.size(), '0'));
+
+    std::string tekst = (value < 0 && !nula) ? "-" : "";
+    tekst += cijeli.substr(0, cijeli.size() - decimala);
+    if (decimala > 0) {
+        tekst += separator;
+        tekst += cijeli.substr(cijeli.size() - decimala);
+    }
+    return tekst;
+}
+
+} // namespace trabion

@@ -1,0 +1,12 @@
+// Fixed-point number text shared by the summary, the drawings, the files and the report.
+#pragma once
+
+#include <string>
+
+namespace trabion {
+
+// value with exactly `decimala` decimals: the decimal expansion is first cut to `znamenke`
+// significant digits, then rounded half up in magnitude; a value that rounds to zero has no sign.
+std::string FiksniBroj(double value, int decimala, char separator, int znamenke = 15);
+
+} // namespace trabion

@@ -1,0 +1,210 @@
+// The design driver: materials, span, effective width, actions, then the stages in two loops.
+#include "engine/ProracunGrede.h"
+
+#include "engine/Greska.h"
+#include "engine/Iskaz.h"
+#include "engine/PoprecnaSila.h"
+#include "engine/Savijanje.h"
+#include "engine/Sidrenje.h"
+#include "engine/Tablice.h"
+#include "engine/Uporabljivost.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+namespace trabion {
+
+namespace {
+
+// An arithmetic failure must stop the design instead of passing infinities or NaN on as results.
+void ProvjeriAritmetiku() {
+    if (std::fetestexcept(FE_DIVBYZERO))
+        throw GreskaProracuna("Dijeljenje s nulom.");
+    if (std::fetestexcept(FE_INVALID))
+        throw GreskaProracuna("Nedopuštena računska operacija.");
+    if (std::fetestexcept(FE_OVERFLOW))
+        throw GreskaProracuna("Preljev u računu s pomičnim zarezom.");
+}
+
+// EN 1992-1-1 5.3.2.1 for one side with clear distance R to the next rib.
+double Prepust(double R, double l0) {
+    return std::min(std::min(0.2 * (R / 2.0) + 0.1 * l0, 0.2 * l0), R / 2.0);
+}
+
+void Materijali(const TUlaz& U, TRez& R) {
+    R.fck = FckRazreda[U.RazredBetona];
+    R.fcm = R.fck + 8.0;
+    R.fctm = 0.3 * std::pow(R.fck, 2.0 / 3.0);
+    R.Ecm = 22.0 * std::pow(R.fcm / 10.0, 0.3);
+    R.fcd = U.alfaCC * R.fck / U.gamaC / 10.0;
+    R.fyd = U.fyk / U.gamaS / 10.0;
+}
+
+void Geometrija(const TUlaz& U, TRez& R) {
+    R.ai = std::min(U.bsup / 2.0, U.h / 2.0) / 100.0;
+    R.Leff = U.Lsv + 2.0 * R.ai;
+    R.Lgrede = 2.0 * U.bsup + 100.0 * U.Lsv;
+    R.l0 = 100.0 * R.Leff;
+
+    switch (U.Presjek) {
+    case 1:
+        R.beff1 = Prepust(U.RazmakL, R.l0);
+        R.beff2 = Prepust(U.RazmakD, R.l0);
+        R.beff = U.bw + R.beff1 + R.beff2;
+        R.hfRac = U.hf;
+        break;
+    case 2:
+        R.beff1 = Prepust(U.RazmakL, R.l0);
+        R.beff2 = 0;
+        R.beff = U.bw + R.beff1;
+        R.hfRac = U.hf;
+        break;
+    default:
+        R.beff1 = 0;
+        R.beff2 = 0;
+        R.beff = U.bw;
+        R.hfRac = 0;
+        break;
+    }
+    if (U.Presjek != 0 && U.beffZad > 0)
+        R.beff = U.beffZad;
+    R.b = R.beff;
+
+    R.Ac = U.bw * U.h + (R.b - U.bw) * R.hfRac;
+    R.u = 2.0 * R.b + 2.0 * U.h;
+}
+
+void Djelovanja(const TUlaz& U, TRez& R) {
+    if (!U.VlastitaTezina)
+        R.gVl = 0;
+    else if (U.Presjek == 0)
+        R.gVl = U.bw * U.h / 10000.0 * 25.0;
+    else
+        R.gVl = (U.h - U.hf) * U.bw / 10000.0 * 25.0; // only the rib below the slab
+    R.gUk = U.g + R.gVl;
+    R.pEd = 1.35 * R.gUk + 1.5 * U.q;
+    R.MEd = R.pEd * R.Leff * R.Leff / 8.0;
+    R.VEd = R.pEd * R.Leff / 2.0;
+    R.Mk = (R.gUk + U.q) * R.Leff * R.Leff / 8.0;
+    R.Mqp = (R.gUk + U.psi2 * U.q) * R.Leff * R.Leff / 8.0;
+}
+
+// Effective depths from the bars of the current pass.
+void Dubine(const TUlaz& U, TRez& R) {
+    const double c = U.cnom / 10.0;
+    const double a1 = R.fiSpone / 10.0 + c + R.fiDonja / 20.0;
+    if (R.nRed2 > 0) {
+        const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
+        const double a2 = a1 + R.fiDonja / 10.0 + sv;
+        R.a = (R.nRed1 * a1 + R.nRed2 * a2) / (R.nRed1 + R.nRed2);
+    } else {
+        R.a = a1;
+    }
+    R.d = U.h - R.a;
+    R.d2 = R.fiSpone / 10.0 + c + R.fiGornja / 20.0;
+    R.dGor = U.h - R.d2;
+}
+
+struct Sipke {
+    int fiDonja, nDonja, nRed2, fiSpone, fiGornja;
+    bool operator==(const Sipke&) const = default;
+};
+
+Sipke TrenutneSipke(const TRez& R) {
+    return {R.fiDonja, R.nDonja, R.nRed2, R.fiSpone, R.fiGornja};
+}
+
+// Inner fixed point: depths depend on the bars, the bars on the depths. At most six passes.
+void UnutarnjaPetlja(const TUlaz& U, TRez& R) {
+    for (int prolaz = 1; prolaz <= 6; ++prolaz) {
+        const Sipke prije = TrenutneSipke(R);
+        R.xSpona.clear();
+        R.Upozorenja.clear();
+        Dubine(U, R);
+        Savijanje(U, R);
+        ProvjeriAritmetiku();
+        R.AsMin = std::max(0.26 * R.fctm / U.fyk * U.bw * R.d, 0.0013 * U.bw * R.d);
+        R.AsMax = 0.04 * R.Ac;
+        R.AsReq = std::max(R.As1, R.AsMin);
+        OdaberiDonju(U, R);
+        LezajniMoment(U, R);
+        R.As2Req = std::max(std::max(R.AsLezaj, R.As2Tlak), 2.0 * PovrsinaSipke(12));
+        OdaberiGornju(U, R);
+        PoprecnaSila(U, R);
+        ProvjeriAritmetiku();
+        if (prolaz >= 2 && TrenutneSipke(R) == prije)
+            break;
+    }
+}
+
+} // namespace
+
+void ProracunGrede(const TUlaz& U, TRez& R) {
+    R = TRez{};
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    Materijali(U, R);
+    Geometrija(U, R);
+    Djelovanja(U, R);
+    ProvjeriAritmetiku();
+
+    int fiMax = Promjeri.back();
+    int prethodniMax = 0;
+    bool vracanje = false;
+    for (;;) {
+        R.fiMax = fiMax;
+        R.fiSpone = 8;
+        R.fiDonja = std::min(16, fiMax);
+        R.nRed1 = 2;
+        R.nRed2 = 0;
+        R.nDonja = 2;
+        R.fiGornja = 12;
+        UnutarnjaPetlja(U, R);
+
+        if (R.Dvostruko)
+            DodajUpozorenje(R, "Presjek je dvostruko armiran (muEd > muLim) – razmotrite veću "
+                               "visinu presjeka.");
+        if (R.AsDonja > R.AsMax)
+            DodajUpozorenje(R, "Donja armatura premašuje As,max = 0,04·Ac!");
+        // Bars that could not be placed carry nothing, whatever their area.
+        R.SavijanjeOK = !(R.AsReq - 1e-6 > R.AsDonja || R.AsDonja > R.AsMax ||
+                          R.As2Req - 1e-6 > R.AsGornja || R.DonjaNeStane || R.GornjaNeStane);
+        R.PoprecnaOK = R.VRdMax + 1e-6 >= R.VEdLez;
+        RasporedSpona(U, R);
+        Sidrenje(U, R);
+        ProvjeriAritmetiku();
+
+        if (!vracanje && R.DonjaNeStane && prethodniMax > 0) {
+            fiMax = prethodniMax;
+            vracanje = true;
+            continue;
+        }
+        if (vracanje || R.SidrenjeOK || R.DonjaNeStane || R.fiDonja <= 16)
+            break;
+        prethodniMax = fiMax;
+        int manji = 0;
+        for (auto it = Promjeri.rbegin(); it != Promjeri.rend(); ++it) {
+            if (*it < R.fiDonja) {
+                manji = *it;
+                break;
+            }
+        }
+        fiMax = manji;
+    }
+
+    PuzanjeSkupljanje(U, R);
+    ProvjereGSU(U, R);
+    IskazArmature(U, R);
+    ProvjeriAritmetiku();
+
+    if (!R.PukotineOK)
+        DodajUpozorenje(R, "Širina pukotina premašuje dopuštenu – povećajte armaturu ili koristite "
+                           "manje promjere.");
+    if (!R.ProgibOK)
+        DodajUpozorenje(R, "Progib premašuje dopušteni – povećajte visinu presjeka.");
+    if (!R.NaprezanjaOK)
+        DodajUpozorenje(R, "Prekoračena granična naprezanja u GSU.");
+}
+
+} // namespace trabion

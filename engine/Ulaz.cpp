@@ -1,0 +1,135 @@
+#include "engine/Ulaz.h"
+
+#include "engine/Greska.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace trabion {
+
+const std::array<const char*, 23> NatpisiPolja = {
+    "Svijetli raspon Lsv [m]",
+    "Širina ležaja bsup [cm]",
+    "Širina rebra bw [cm]",
+    "Visina presjeka h [cm]",
+    "Debljina ploče hf [cm]",
+    "Svijetli razmak rebara lijevo [cm]",
+    "Svijetli razmak rebara desno [cm]",
+    "beff zadano [cm] (0 = prema EC2)",
+    "Dodatno stalno g [kN/m]",
+    "Uporabno q [kN/m]",
+    "psi2 (nazovistalna komb.)",
+    "Zaštitni sloj cnom [mm]",
+    "Najveće zrno agregata dg [mm]",
+    "gama_c",
+    "gama_s",
+    "alfa_cc",
+    "Dopuštena širina pukotina wmax [mm]",
+    "Dopušteni progib L / ...",
+    "Relativna vlažnost RH [%]",
+    "Starost pri opterećenju t0 [dana]",
+    "Koef. puzanja (0 = prema EC2)",
+    "Broj šipki donje armature (Poz 1)",
+    "Broj šipki gornje armature (Poz 2)",
+};
+
+std::string NatpisPolja(int i, uint8_t presjek) {
+    if (i == 5 && presjek == 2)
+        return "Svijetli razmak do susj. rebra [cm]";
+    return NatpisiPolja.at(i);
+}
+
+std::optional<double> ProcitajBroj(const std::string& tekst) {
+    // blanks and control characters around the number are ignored
+    std::size_t od = 0;
+    std::size_t do_ = tekst.size();
+    while (od < do_ && static_cast<unsigned char>(tekst[od]) <= ' ')
+        ++od;
+    while (do_ > od && static_cast<unsigned char>(tekst[do_ - 1]) <= ' ')
+        --do_;
+    std::string s = tekst.substr(od, do_ - od);
+
+    // optional sign, digits with at most one decimal separator ('.' or ','), optional exponent
+    std::size_t i = 0;
+    bool minus = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        minus = s[i++] == '-';
+    const std::size_t pocetak = i;
+    int znamenki = 0;
+    bool separator = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            ++znamenki;
+        } else if ((s[i] == '.' || s[i] == ',') && !separator) {
+            separator = true;
+            s[i] = '.';
+        } else {
+            break;
+        }
+    }
+    if (znamenki == 0)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t eksponent = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        if (i == eksponent)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    double v = 0;
+    const auto [kraj, greska] = std::from_chars(s.data() + pocetak, s.data() + s.size(), v);
+    if (greska != std::errc() || kraj != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return minus ? -v : v;
+}
+
+std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& natpis) {
+    return "Neispravan broj: \"" + tekst + "\" (" + natpis + ")";
+}
+
+int32_t BrojSipki(double procitano) {
+    const double n = std::nearbyint(procitano);
+    if (n >= std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (n <= std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(n);
+}
+
+void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano) {
+    auto odbij = [](const char* poruka) { throw GreskaUlaza(poruka); };
+    const bool sPlocom = U.Presjek != 0;
+
+    if (U.BrojDonjih < 0 || U.BrojDonjih == 1 || U.BrojGornjih < 0 || U.BrojGornjih == 1)
+        odbij("Broj šipki mora biti 0 (automatski odabir) ili najmanje 2.");
+    // A typo of a few zeros would otherwise ask every drawing and file for that many bars.
+    if (brojDonjihProcitano > 999 || brojGornjihProcitano > 999)
+        odbij("Broj šipki može biti najviše 999.");
+    if (!(U.Lsv > 0 && U.bsup > 0 && U.bw >= 15 && U.h >= 20))
+        odbij("Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.");
+    if (sPlocom && !(U.hf > 0 && U.h - U.hf >= 10))
+        odbij("Debljina ploče hf mora biti veća od 0 i barem 10 cm manja od h.");
+    if (sPlocom && U.beffZad == 0 && U.RazmakL <= 0)
+        odbij("Zadajte svijetli razmak do susjednog rebra ili beff.");
+    if (U.Presjek == 1 && U.beffZad == 0 && U.RazmakD <= 0)
+        odbij("Zadajte svijetli razmak do susjednog rebra desno ili beff.");
+    if (sPlocom && U.beffZad > 0 && U.beffZad <= U.bw)
+        odbij("Zadana beff mora biti veća od bw.");
+    if (U.cnom < 15 || U.cnom > 80)
+        odbij("Zaštitni sloj treba biti između 15 i 80 mm.");
+    if (U.g < 0 || U.q < 0 || U.g + U.q <= 0)
+        odbij("Opterećenje mora biti pozitivno.");
+    if (!(U.RH > 0 && U.RH < 100 && U.t0 > 0))
+        odbij("RH mora biti između 0 i 100 %, a t0 veći od 0.");
+    if (!(U.wmax > 0 && U.ProgibL > 0))
+        odbij("wmax i granica progiba moraju biti pozitivni.");
+}
+
+} // namespace trabion

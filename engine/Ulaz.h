@@ -1,0 +1,27 @@
+// Reading typed numbers and the validation rules of the input.
+#pragma once
+
+#include "Zapisi.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace trabion {
+
+// Labels of the 23 numeric rows, in row order.
+extern const std::array<const char*, 23> NatpisiPolja;
+// The label row i shows for a section type: row 5 reads differently for the half-T section.
+std::string NatpisPolja(int i, uint8_t presjek);
+
+// Reads one typed number ('.' or ',' as decimal separator); nullopt when it is not a number.
+std::optional<double> ProcitajBroj(const std::string& tekst);
+// The message for a text that is not a number in the row with this label.
+std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& natpis);
+// Bar count as typed, rounded half to even (bounded to the 32-bit range; the rules reject
+// anything above 999 afterwards).
+int32_t BrojSipki(double procitano);
+// Throws GreskaUlaza with the first broken rule's message. The counts are checked as read.
+void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano);
+
+} // namespace trabion
