@@ -13,15 +13,15 @@ namespace {
 
 // TUlaz fields of the numeric rows, in row order.
 constexpr std::array<const char*, 23> PoljaRedova = {
-    "Lsv", "bsup", "bw",   "h",     "hf",   "RazmakL", "RazmakD", "beffZad",
-    "g",   "q",    "psi2", "cnom",  "dg",   "gamaC",   "gamaS",   "alfaCC",
-    "wmax", "ProgibL", "RH", "t0", "phiZad", "BrojDonjih", "BrojGornjih"};
+    "Lsv",  "bsup",    "bw",   "h",    "hf",     "RazmakL",    "RazmakD",    "beffZad",
+    "g",    "q",       "psi2", "cnom", "dg",     "gamaC",      "gamaS",      "alfaCC",
+    "wmax", "ProgibL", "RH",   "t0",   "phiZad", "BrojDonjih", "BrojGornjih"};
 
 double* PoljeRedaU(TUlaz& U, int i) {
-    double* const polja[] = {&U.Lsv,   &U.bsup,   &U.bw,   &U.h,      &U.hf,     &U.RazmakL,
-                             &U.RazmakD, &U.beffZad, &U.g,  &U.q,      &U.psi2,   &U.cnom,
-                             &U.dg,    &U.gamaC,  &U.gamaS, &U.alfaCC, &U.wmax,   &U.ProgibL,
-                             &U.RH,    &U.t0,     &U.phiZad};
+    double* const polja[] = {&U.Lsv,     &U.bsup,    &U.bw,    &U.h,      &U.hf,   &U.RazmakL,
+                             &U.RazmakD, &U.beffZad, &U.g,     &U.q,      &U.psi2, &U.cnom,
+                             &U.dg,      &U.gamaC,   &U.gamaS, &U.alfaCC, &U.wmax, &U.ProgibL,
+                             &U.RH,      &U.t0,      &U.phiZad};
     return i < 21 ? polja[i] : nullptr;
 }
 
@@ -72,8 +72,8 @@ bool CitajDaNe(const std::string& v) {
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
     static const std::set<std::string> poznata = [] {
         std::set<std::string> s(PoljaRedova.begin(), PoljaRedova.end());
-        s.insert({"Oznaka", "Presjek", "VlastitaTezina", "RazredBetona", "fyk", "Es",
-                  "KlasaCementa"});
+        s.insert(
+            {"Oznaka", "Presjek", "VlastitaTezina", "RazredBetona", "fyk", "Es", "KlasaCementa"});
         return s;
     }();
     for (const auto& [ime, vrijednost] : polja)

@@ -10,8 +10,9 @@
 namespace trabion {
 
 struct IzlaznaOpcija {
-    std::string_view ime;    // e.g. "--dxf"
-    std::string_view prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
+    std::string_view ime; // e.g. "--dxf"
+    std::string_view
+        prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
     void (*pisi)(const TUlaz& U, const TRez& R, const std::string& put);
 };
 

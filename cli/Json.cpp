@@ -6,9 +6,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json JsonSekcije(const TNeraspucan& s) { return {{"A", s.A}, {"yc", s.yc}, {"I", s.I}, {"S", s.S}}; }
+Json JsonSekcije(const TNeraspucan& s) {
+    return {{"A", s.A}, {"yc", s.yc}, {"I", s.I}, {"S", s.S}};
+}
 
-Json JsonSekcije(const TRaspucan& s) { return {{"x", s.x}, {"I", s.I}, {"S", s.S}}; }
+Json JsonSekcije(const TRaspucan& s) {
+    return {{"x", s.x}, {"I", s.I}, {"S", s.S}};
+}
 
 Json JsonPozicija(const std::array<TPozicija, 6>& pozicije) {
     Json lista = Json::array();
@@ -58,7 +62,8 @@ Json JsonProracuna(const TUlaz& U, const TRez& R) {
     u["KlasaCementa"] = std::string(1, U.KlasaCementa);
     u["phiZad"] = U.phiZad;
     u["BrojDonjih"] = U.BrojDonjih;
-    u["BrojGornjih"] = U.BrojGornjih;    Json r;
+    u["BrojGornjih"] = U.BrojGornjih;
+    Json r;
     r["Leff"] = R.Leff;
     r["ai"] = R.ai;
     r["Lgrede"] = R.Lgrede;
@@ -220,7 +225,8 @@ Json JsonProracuna(const TUlaz& U, const TRez& R) {
     r["NaprezanjaOK"] = R.NaprezanjaOK;
     r["PukotineOK"] = R.PukotineOK;
     r["ProgibOK"] = R.ProgibOK;
-    r["Upozorenja"] = R.Upozorenja;    return {{"ulaz", u}, {"rez", r}};
+    r["Upozorenja"] = R.Upozorenja;
+    return {{"ulaz", u}, {"rez", r}};
 }
 
 } // namespace trabion

@@ -19,7 +19,8 @@ using namespace trabion;
 namespace {
 
 constexpr const char* Uporaba =
-    "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json] [--json] [--decimal . | ,]\n"
+    "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json] [--json] [--decimal . | "
+    ",]\n"
     "                     [--dxf F] [--ifc F] [--docx F] [--emf-presjek F] [--emf-nacrt F]\n"
     "                     [--png-presjek F] [--png-nacrt F] [--svg-presjek F] [--svg-nacrt F]\n"
     "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n";
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
     }
 
     if (a.json) {
-        std::cout << JsonProracuna(U, R).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        std::cout << JsonProracuna(U, R).dump(-1, ' ', false,
+                                              nlohmann::json::error_handler_t::replace)
                   << '\n';
     } else {
         for (const std::string& linija : SazetakRezultata(U, R, a.separator))

@@ -24,7 +24,9 @@ void PolozajiURedu(TNizD& x, int n, int fi, double c, double w, double bw) {
 }
 
 // Nearest whole centimetre, halves to the even neighbour.
-double Zaokruzi(double x) { return std::nearbyint(x); }
+double Zaokruzi(double x) {
+    return std::nearbyint(x);
+}
 
 } // namespace
 

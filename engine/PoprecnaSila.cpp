@@ -9,9 +9,13 @@
 
 namespace trabion {
 
-double ZaokruziDolje25(double x) { return std::floor(x / 2.5 + 1e-9) * 2.5; }
+double ZaokruziDolje25(double x) {
+    return std::floor(x / 2.5 + 1e-9) * 2.5;
+}
 
-double ZaokruziGore5(double x) { return std::ceil(x / 5.0 - 1e-9) * 5.0; }
+double ZaokruziGore5(double x) {
+    return std::ceil(x / 5.0 - 1e-9) * 5.0;
+}
 
 void PoprecnaSila(const TUlaz& U, TRez& R) {
     R.nKrakova = 2;
@@ -49,7 +53,8 @@ void PoprecnaSila(const TUlaz& U, TRez& R) {
     R.slMax = std::min(0.75 * R.d, 30.0);
 
     if (U.bw - 2.0 * U.cnom / 10.0 > std::min(0.75 * R.d, 60.0))
-        DodajUpozorenje(R, "Razmak krakova spona veći je od 0,75d – razmotrite četverorezne spone.");
+        DodajUpozorenje(R,
+                        "Razmak krakova spona veći je od 0,75d – razmotrite četverorezne spone.");
 
     bool nadjen = false;
     for (int fiw : PromjeriSpona) {

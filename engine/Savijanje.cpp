@@ -14,7 +14,9 @@ namespace {
 constexpr double muLim = 0.2952; // 0.8·0.45·(1 − 0.4·0.45), limit depth x = 0.45·d
 
 // omega = 1 − sqrt(1 − 2μ), with the block capped at the full depth beyond μ = 0.5.
-double Omega(double mu) { return mu >= 0.5 ? 1.0 : 1.0 - std::sqrt(1.0 - 2.0 * mu); }
+double Omega(double mu) {
+    return mu >= 0.5 ? 1.0 : 1.0 - std::sqrt(1.0 - 2.0 * mu);
+}
 
 } // namespace
 
@@ -99,7 +101,9 @@ struct Redovi {
     int r2 = 0;
 };
 
-int Ceil(double x) { return BrojKomada(std::ceil(x)); }
+int Ceil(double x) {
+    return BrojKomada(std::ceil(x));
+}
 
 } // namespace
 

@@ -16,25 +16,25 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
     l.push_back("TRABION " + U.Oznaka + " – " + NazivPresjeka(U.Presjek) + ", " +
                 RazrediBetona.at(U.RazredBetona) + ", B500B");
     l.push_back(std::string(78, '='));
-    l.push_back("Leff = " + F(R.Leff, 3) + " m   beff = " + F(R.beff, 1) + " cm   d = " + F(R.d, 2) +
-                " cm");
+    l.push_back("Leff = " + F(R.Leff, 3) + " m   beff = " + F(R.beff, 1) +
+                " cm   d = " + F(R.d, 2) + " cm");
     l.push_back("g = " + F(R.gUk, 2) + " kN/m (vl. " + F(R.gVl, 2) + ")   q = " + F(U.q, 2) +
                 " kN/m   pEd = " + F(R.pEd, 2) + " kN/m");
-    l.push_back("MEd = " + F(R.MEd, 2) + " kNm   VEd = " + F(R.VEd, 2) + " kN   Mk = " +
-                F(R.Mk, 2) + "   Mqp = " + F(R.Mqp, 2) + " kNm");
+    l.push_back("MEd = " + F(R.MEd, 2) + " kNm   VEd = " + F(R.VEd, 2) +
+                " kN   Mk = " + F(R.Mk, 2) + "   Mqp = " + F(R.Mqp, 2) + " kNm");
     l.push_back("");
     l.push_back("SAVIJANJE (GSN)");
     l.push_back("  mu = " + F(R.muEd, 4) + "   x = " + F(R.x, 2) + " cm   x/d = " + F(R.xi, 3));
     if (R.Dvostruko)
         l.push_back("  dvostruko armiran presjek: As2,req = " + F(R.As2Tlak, 2) + " cm2");
-    l.push_back("  As1,req = " + F(R.As1, 2) + "   As,min = " + F(R.AsMin, 2) + "   As,max = " +
-                F(R.AsMax, 2) + " cm2");
+    l.push_back("  As1,req = " + F(R.As1, 2) + "   As,min = " + F(R.AsMin, 2) +
+                "   As,max = " + F(R.AsMax, 2) + " cm2");
     l.push_back("  POZ 1:  " + I(R.nDonja) + " fi " + I(R.fiDonja) + " U-šipka  (As = " +
                 F(R.AsDonja, 2) + " cm2)" + (U.BrojDonjih > 0 ? "  - broj zadan" : ""));
     if (R.nRed2 > 0)
         l.push_back("          u dva reda: " + I(R.nRed1) + " + " + I(R.nRed2));
-    l.push_back("  POZ 2:  " + I(R.nGornja) + " fi " + I(R.fiGornja) + " U-šipka  (As = " +
-                F(R.AsGornja, 2) + " cm2, potrebno " + F(R.As2Req, 2) + ")" +
+    l.push_back("  POZ 2:  " + I(R.nGornja) + " fi " + I(R.fiGornja) +
+                " U-šipka  (As = " + F(R.AsGornja, 2) + " cm2, potrebno " + F(R.As2Req, 2) + ")" +
                 (U.BrojGornjih > 0 ? "  - broj zadan" : ""));
     l.push_back("  " + V(R.SavijanjeOK));
     l.push_back("");
@@ -66,8 +66,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
                 ")   sigma_c,qp = " + F(R.sigmaCqp, 1) + " (<= " + F(0.45 * R.fck, 1) +
                 ")   sigma_s = " + F(R.sigmaS, 0) + " (<= " + F(0.8 * U.fyk, 0) + ") MPa   " +
                 V(R.NaprezanjaOK));
-    l.push_back("  wk = " + F(R.wk, 3) + " mm  (wmax = " + F(U.wmax, 2) + ")   " +
-                V(R.PukotineOK));
+    l.push_back("  wk = " + F(R.wk, 3) + " mm  (wmax = " + F(U.wmax, 2) + ")   " + V(R.PukotineOK));
     l.push_back("  progib v = " + F(R.Progib, 2) + " cm  (vlim = L/" + F(U.ProgibL, 0) + " = " +
                 F(R.ProgibDop, 2) + " cm)   " + V(R.ProgibOK));
     l.push_back("");

@@ -11,8 +11,8 @@ void Sidrenje(const TUlaz& U, TRez& R) {
     R.FE = 0.5 * R.VEdLez * R.cotTheta;            // shift rule, a_l = z·cotθ/2
     R.sigmaSd = std::min(R.FE / R.AsDonja, R.fyd); // kN/cm²
     R.fctk005 = 0.7 * R.fctm;
-    R.fctd = 1.0 * R.fctk005 / U.gamaC;            // α_ct = 1.0
-    R.fbd = 2.25 * R.fctd;                         // η1 = η2 = 1
+    R.fctd = 1.0 * R.fctk005 / U.gamaC; // α_ct = 1.0
+    R.fbd = 2.25 * R.fctd;              // η1 = η2 = 1
     R.lbRqd = (R.fiDonja / 4.0) * (10.0 * R.sigmaSd) / R.fbd;
     R.lbMin = std::max(std::max(0.3 * R.lbRqd, 10.0 * R.fiDonja), 100.0);
     R.pLezaj = 10.0 * R.VEd / (U.bw * U.bsup);

@@ -63,6 +63,8 @@ double PovrsinaSipke(int d) {
 }
 
 // Extended precision as well: for 22 mm the plain double product is one ulp above 2.98628.
-double MasaSipke(int d) { return static_cast<double>(0.00617L * static_cast<long double>(d * d)); }
+double MasaSipke(int d) {
+    return static_cast<double>(0.00617L * static_cast<long double>(d * d));
+}
 
 } // namespace trabion

@@ -8,8 +8,8 @@
 
 namespace trabion {
 
-inline constexpr std::array<const char*, 7> RazrediBetona = {
-    "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"};
+inline constexpr std::array<const char*, 7> RazrediBetona = {"C20/25", "C25/30", "C30/37", "C35/45",
+                                                             "C40/50", "C45/55", "C50/60"};
 inline constexpr std::array<double, 7> FckRazreda = {20, 25, 30, 35, 40, 45, 50}; // MPa
 inline constexpr std::array<int, 8> Promjeri = {12, 14, 16, 18, 20, 22, 25, 28};  // mm
 inline constexpr std::array<int, 3> PromjeriSpona = {8, 10, 12};                  // mm

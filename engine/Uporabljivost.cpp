@@ -62,8 +62,8 @@ void PuzanjeSkupljanje(const TUlaz& U, TRez& R) {
 
     R.kh = Kh(R.h0);
     R.betaRH = 1.55 * (1.0 - std::pow(U.RH / 100.0, 3));
-    R.epsCd0 = 0.85 * (220.0 + 110.0 * cem.alfaDs1) * std::exp(-cem.alfaDs2 * R.fcm / 10.0) *
-               1e-6 * R.betaRH;
+    R.epsCd0 = 0.85 * (220.0 + 110.0 * cem.alfaDs1) * std::exp(-cem.alfaDs2 * R.fcm / 10.0) * 1e-6 *
+               R.betaRH;
     R.epsCd = R.kh * R.epsCd0;
     R.epsCa = 2.5 * (R.fck - 10.0) * 1e-6;
     R.epsCs = R.epsCd + R.epsCa;
@@ -146,9 +146,9 @@ void ProvjereGSU(const TUlaz& U, TRez& R) {
     R.wk = 0;
     if (R.Raspucan) {
         // k_t = 0.4, f_ct,eff = fctm, Es in MPa
-        R.epsSmCm = std::max(
-            (R.sigmaSqp - 0.4 * R.fctm / R.rhoPEff * (1.0 + R.alfaE * R.rhoPEff)) / (1000.0 * U.Es),
-            0.6 * R.sigmaSqp / (1000.0 * U.Es));
+        R.epsSmCm = std::max((R.sigmaSqp - 0.4 * R.fctm / R.rhoPEff * (1.0 + R.alfaE * R.rhoPEff)) /
+                                 (1000.0 * U.Es),
+                             0.6 * R.sigmaSqp / (1000.0 * U.Es));
         if (R.sSipki <= 5.0 * (R.c + R.fiDonja / 2.0))
             R.srMax = 3.4 * R.c + 0.17 * R.fiDonja / R.rhoPEff; // 0.425·k1·k2, k1 0.8, k2 0.5
         else

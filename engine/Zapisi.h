@@ -41,23 +41,23 @@ struct TPozicija {
 
 // Design input. Texts are UTF-8.
 struct TUlaz {
-    std::string Oznaka;      // position mark
-    uint8_t Presjek = 0;     // 0 rectangular, 1 T, 2 half-T
-    double Lsv = 0;          // m, clear span
-    double bsup = 0;         // cm, support width
-    double bw = 0;           // cm, web width
-    double h = 0;            // cm, section height
-    double hf = 0;           // cm, slab thickness
-    double RazmakL = 0;      // cm, clear distance to the rib on the left
-    double RazmakD = 0;      // cm, clear distance to the rib on the right
-    double beffZad = 0;      // cm, given effective width; 0 = computed
-    double g = 0;            // kN/m, additional permanent load
-    double q = 0;            // kN/m, imposed load
+    std::string Oznaka;  // position mark
+    uint8_t Presjek = 0; // 0 rectangular, 1 T, 2 half-T
+    double Lsv = 0;      // m, clear span
+    double bsup = 0;     // cm, support width
+    double bw = 0;       // cm, web width
+    double h = 0;        // cm, section height
+    double hf = 0;       // cm, slab thickness
+    double RazmakL = 0;  // cm, clear distance to the rib on the left
+    double RazmakD = 0;  // cm, clear distance to the rib on the right
+    double beffZad = 0;  // cm, given effective width; 0 = computed
+    double g = 0;        // kN/m, additional permanent load
+    double q = 0;        // kN/m, imposed load
     bool VlastitaTezina = false;
-    double psi2 = 0;         // quasi-permanent factor
+    double psi2 = 0;          // quasi-permanent factor
     int32_t RazredBetona = 0; // index into RazrediBetona
-    double fyk = 0;          // MPa
-    double Es = 0;           // GPa
+    double fyk = 0;           // MPa
+    double Es = 0;            // GPa
     double gamaC = 0;
     double gamaS = 0;
     double alfaCC = 0;
@@ -99,28 +99,28 @@ struct TRez {
     double fctd = 0;    // MPa
     double Ecm = 0;     // GPa
     double nu1 = 0;
-    double pEd = 0;     // kN/m
-    double MEd = 0;     // kNm
-    double VEd = 0;     // kN
-    double VEdLez = 0;  // kN
-    double VEdRed = 0;  // kN
-    double Mk = 0;      // kNm
-    double Mqp = 0;     // kNm
+    double pEd = 0;    // kN/m
+    double MEd = 0;    // kNm
+    double VEd = 0;    // kN
+    double VEdLez = 0; // kN
+    double VEdRed = 0; // kN
+    double Mk = 0;     // kNm
+    double Mqp = 0;    // kNm
     // depths and bending
-    double d = 0;       // cm
-    double a = 0;       // cm
-    double d2 = 0;      // cm
-    double dGor = 0;    // cm
+    double d = 0;    // cm
+    double a = 0;    // cm
+    double d2 = 0;   // cm
+    double dGor = 0; // cm
     double muEd = 0;
     double omega = 0;
-    double x = 0;       // cm
-    double zM = 0;      // cm
+    double x = 0;  // cm
+    double zM = 0; // cm
     double xi = 0;
     bool BlokUPloci = false;
     bool DonjaNeStane = false;
     bool GornjaNeStane = false;
-    double Ff = 0;      // kN
-    double Mf = 0;      // kNcm
+    double Ff = 0; // kN
+    double Mf = 0; // kNcm
     double muEdW = 0;
     bool Dvostruko = false;
     double Mlim = 0;    // kNcm
@@ -136,61 +136,61 @@ struct TRez {
     int32_t fiDonja = 0; // mm
     int32_t nRed1 = 0;
     int32_t nRed2 = 0;
-    int32_t fiMax = 0;   // mm
-    double AsDonja = 0;  // cm²
-    double MEdS = 0;     // kNm
+    int32_t fiMax = 0;  // mm
+    double AsDonja = 0; // cm²
+    double MEdS = 0;    // kNm
     double muS = 0;
     double omegaS = 0;
-    double AsLezaj = 0;  // cm²
-    double As2Req = 0;   // cm²
+    double AsLezaj = 0; // cm²
+    double As2Req = 0;  // cm²
     int32_t nGornja = 0;
     int32_t fiGornja = 0; // mm
     double AsGornja = 0;  // cm²
     // shear and stirrups
-    int32_t fiSpone = 0;  // mm
+    int32_t fiSpone = 0; // mm
     int32_t nKrakova = 0;
-    double Asw = 0;       // cm²
-    double zV = 0;        // cm
+    double Asw = 0; // cm²
+    double zV = 0;  // cm
     double k = 0;
     double rhoL = 0;
-    double vMin = 0;      // MPa
+    double vMin = 0; // MPa
     double CRdc = 0;
-    double VRdc1 = 0;     // kN
-    double VRdcMin = 0;   // kN
-    double VRdc = 0;      // kN
+    double VRdc1 = 0;   // kN
+    double VRdcMin = 0; // kN
+    double VRdc = 0;    // kN
     double cotTheta = 0;
-    double theta = 0;     // degrees
-    double VRdMax = 0;    // kN
+    double theta = 0;  // degrees
+    double VRdMax = 0; // kN
     double rhoWMin = 0;
-    double slMax = 0;     // cm
-    double sRhoMin = 0;   // cm
-    double sReq = 0;      // cm
+    double slMax = 0;   // cm
+    double sRhoMin = 0; // cm
+    double sReq = 0;    // cm
     bool MinPoprecna = false;
-    double sLezaj = 0;    // cm
-    double sSredina = 0;  // cm
-    double LZona = 0;     // cm
+    double sLezaj = 0;      // cm
+    double sSredina = 0;    // cm
+    double LZona = 0;       // cm
     double VRdsSredina = 0; // kN
     int32_t nSponaZona = 0;
     int32_t nSponaSredina = 0;
     int32_t nSpona = 0;
-    TNizD xSpona;         // cm from the outer face of the left support
+    TNizD xSpona; // cm from the outer face of the left support
     // anchorage
-    double FE = 0;        // kN
-    double sigmaSd = 0;   // kN/cm²
-    double fbd = 0;       // MPa
-    double lbRqd = 0;     // mm
-    double lbMin = 0;     // mm
-    double lbdRavno = 0;  // mm
-    double lbd = 0;       // mm
+    double FE = 0;           // kN
+    double sigmaSd = 0;      // kN/cm²
+    double fbd = 0;          // MPa
+    double lbRqd = 0;        // mm
+    double lbMin = 0;        // mm
+    double lbdRavno = 0;     // mm
+    double lbd = 0;          // mm
     double lRaspolozivo = 0; // mm
-    double pLezaj = 0;    // MPa
+    double pLezaj = 0;       // MPa
     double alfa5 = 0;
     bool Kuka = false;
-    double hVilice = 0;   // cm
+    double hVilice = 0; // cm
     // creep and shrinkage
     double phi0 = 0;
     double phi = 0;
-    double t0Kor = 0;     // days
+    double t0Kor = 0; // days
     double phiRH = 0;
     double betaFcm = 0;
     double betaT0 = 0;
@@ -201,29 +201,29 @@ struct TRez {
     double epsCa = 0;
     double epsCs = 0;
     // serviceability
-    double EcEff = 0;     // GPa
+    double EcEff = 0; // GPa
     double alfaE = 0;
     double alfaEEff = 0;
     TNeraspucan SekI;
     TNeraspucan SekIEff;
     TRaspucan SekII;
     TRaspucan SekIIEff;
-    double Mcr = 0;       // kNm
-    double sigmaC = 0;    // MPa
-    double sigmaS = 0;    // MPa
-    double sigmaCqp = 0;  // MPa
-    double sigmaSqp = 0;  // MPa
+    double Mcr = 0;      // kNm
+    double sigmaC = 0;   // MPa
+    double sigmaS = 0;   // MPa
+    double sigmaCqp = 0; // MPa
+    double sigmaSqp = 0; // MPa
     bool Raspucan = false;
-    double hcef = 0;      // cm
-    double AcEff = 0;     // cm²
+    double hcef = 0;  // cm
+    double AcEff = 0; // cm²
     double rhoPEff = 0;
-    double c = 0;         // mm
-    double sSipki = 0;    // mm
+    double c = 0;      // mm
+    double sSipki = 0; // mm
     double epsSmCm = 0;
-    double srMax = 0;     // mm
-    double wk = 0;        // mm
-    double rI = 0;        // 1/cm
-    double rII = 0;       // 1/cm
+    double srMax = 0; // mm
+    double wk = 0;    // mm
+    double rI = 0;    // 1/cm
+    double rII = 0;   // 1/cm
     double zeta = 0;
     double rM = 0;        // 1/cm
     double rCsI = 0;      // 1/cm

@@ -1,0 +1,222 @@
+// Number text, reading typed numbers, the input rules and the results summary.
+#include "Primjeri.h"
+
+#include "engine/BrojTekst.h"
+#include "engine/Greska.h"
+#include "engine/Sazetak.h"
+#include "engine/Ulaz.h"
+
+#include <gtest/gtest.h>
+
+using namespace trabion;
+using test::Proracunaj;
+using test::Zadani;
+
+TEST(FiksniBroj, Primjeri) {
+    struct Slucaj {
+        double v;
+        int n;
+        char sep;
+        const char* tekst;
+    };
+    for (const Slucaj& s : {
+             Slucaj{58.5375, 2, '.', "58.54"},
+             Slucaj{0.285, 2, '.', "0.29"},   // 0.28499999999999998 cut to 15 digits first
+             Slucaj{2.675, 2, ',', "2,68"},   // likewise
+             Slucaj{-2.675, 2, '.', "-2.68"}, // half up in magnitude
+             Slucaj{-0.004, 2, '.', "0.00"},  // no sign on a zero
+             Slucaj{-0.005, 2, '.', "-0.01"},
+             Slucaj{0.0, 3, '.', "0.000"},
+             Slucaj{999.96, 1, '.', "1000.0"}, // carry into a new digit
+             Slucaj{5.3, 3, '.', "5.300"},
+             Slucaj{196.0, 0, '.', "196"},
+             Slucaj{297.5, 0, '.', "298"},
+             Slucaj{0.0005, 3, '.', "0.001"},
+             Slucaj{0.00049, 3, '.', "0.000"},
+             Slucaj{1234567.891, 2, '.', "1234567.89"},
+             Slucaj{1e-20, 2, '.', "0.00"},
+         })
+        EXPECT_EQ(FiksniBroj(s.v, s.n, s.sep), s.tekst) << s.v << " " << s.n;
+}
+
+// With 18 significant digits the binary value shows through where 15 digits hide it.
+TEST(FiksniBroj, OsamnaestZnamenki) {
+    EXPECT_EQ(FiksniBroj(0.285, 2, '.', 18), "0.28");
+    EXPECT_EQ(FiksniBroj(0.285, 2, '.', 15), "0.29");
+}
+
+TEST(ProcitajBroj, TockaIZarezIRazmaci) {
+    struct Slucaj {
+        const char* tekst;
+        std::optional<double> v;
+    };
+    for (const Slucaj& s : {
+             Slucaj{"12,5", 12.5},
+             Slucaj{"12.5", 12.5},
+             Slucaj{"  30 ", 30.0},
+             Slucaj{"\t7\r\n", 7.0},
+             Slucaj{"-3", -3.0},
+             Slucaj{"+3", 3.0},
+             Slucaj{"1e3", 1000.0},
+             Slucaj{"2,5E-1", 0.25},
+             Slucaj{",5", 0.5},
+             Slucaj{"5.", 5.0},
+             Slucaj{"1.234,5", std::nullopt},
+             Slucaj{"", std::nullopt},
+             Slucaj{"   ", std::nullopt},
+             Slucaj{"abc", std::nullopt},
+             Slucaj{"1 000", std::nullopt},
+             Slucaj{"1e", std::nullopt},
+             Slucaj{"e5", std::nullopt},
+             Slucaj{"-", std::nullopt},
+             Slucaj{"nan", std::nullopt},
+             Slucaj{"inf", std::nullopt},
+             Slucaj{"0x10", std::nullopt},
+             Slucaj{"1e400", std::nullopt},
+         })
+        EXPECT_EQ(ProcitajBroj(s.tekst), s.v) << '"' << s.tekst << '"';
+}
+
+TEST(ProcitajBroj, PorukaNavodiTekstKakoJeUpisan) {
+    EXPECT_EQ(PorukaNeispravanBroj("abc", NatpisPolja(2, 1)),
+              "Neispravan broj: \"abc\" (Širina rebra bw [cm])");
+    EXPECT_EQ(PorukaNeispravanBroj(" 1,2,3 ", NatpisPolja(5, 2)),
+              "Neispravan broj: \" 1,2,3 \" (Svijetli razmak do susj. rebra [cm])");
+    EXPECT_EQ(PorukaNeispravanBroj("", NatpisPolja(5, 1)),
+              "Neispravan broj: \"\" (Svijetli razmak rebara lijevo [cm])");
+}
+
+TEST(BrojSipki, PolovineNaParniBroj) {
+    EXPECT_EQ(BrojSipki(2.5), 2);
+    EXPECT_EQ(BrojSipki(3.5), 4);
+    EXPECT_EQ(BrojSipki(0.6), 1);
+    EXPECT_EQ(BrojSipki(-0.4), 0);
+    EXPECT_EQ(BrojSipki(1e12), 2147483647);
+    EXPECT_EQ(BrojSipki(-1e12), -2147483647 - 1);
+}
+
+namespace {
+
+struct Pravilo {
+    const char* ime;
+    std::function<void(TUlaz&)> izmjena;
+    const char* poruka; // nullptr: accepted
+    double donjihProcitano = 0;
+};
+
+class PravilaUlaza : public ::testing::TestWithParam<Pravilo> {};
+
+} // namespace
+
+TEST_P(PravilaUlaza, PrvoPrekrsenoPraviloIOdbija) {
+    const Pravilo& p = GetParam();
+    TUlaz U = Zadani(p.izmjena);
+    const double donjih = p.donjihProcitano != 0 ? p.donjihProcitano : U.BrojDonjih;
+    if (p.poruka) {
+        try {
+            ProvjeriUlaz(U, donjih, U.BrojGornjih);
+            FAIL() << "accepted";
+        } catch (const GreskaUlaza& e) {
+            EXPECT_STREQ(e.what(), p.poruka);
+        }
+    } else {
+        EXPECT_NO_THROW(ProvjeriUlaz(U, donjih, U.BrojGornjih));
+    }
+}
+
+#define PRAVILO(ime, tijelo, poruka)                                                               \
+    Pravilo {                                                                                      \
+        ime, [](TUlaz& U) { tijelo; }, poruka                                                      \
+    }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProvjeriUlaz, PravilaUlaza,
+    ::testing::Values(
+        PRAVILO("Zadano", (void)U, nullptr),
+        PRAVILO("JednaSipka", U.BrojDonjih = 1,
+                "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."),
+        PRAVILO("NegativnoGornjih", U.BrojGornjih = -2,
+                "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."),
+        PRAVILO("PravilaRedom", (U.BrojDonjih = 1, U.h = 10),
+                "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."),
+        Pravilo{"TisucuSipki", [](TUlaz& U) { U.BrojDonjih = 1000; },
+                "Broj šipki može biti najviše 999.", 1000},
+        Pravilo{"Bilijun", [](TUlaz& U) { U.BrojDonjih = 2147483647; },
+                "Broj šipki može biti najviše 999.", 1e12},
+        Pravilo{"DevetstoDevedesetDevet", [](TUlaz& U) { U.BrojDonjih = 999; }, nullptr, 999},
+        PRAVILO("MinimalnaGeometrija", (U.bw = 15, U.h = 20, U.Presjek = 0), nullptr),
+        PRAVILO("UskoRebro", U.bw = 14.9,
+                "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm."),
+        PRAVILO("NultiRaspon", U.Lsv = 0,
+                "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm."),
+        PRAVILO("NiskaTSPlocom", (U.bw = 15, U.h = 20),
+                "Debljina ploče hf mora biti veća od 0 i barem 10 cm manja od h."),
+        PRAVILO("PlocaNaGranici", U.hf = 40, nullptr),
+        PRAVILO("PlocaPreDebela", U.hf = 40.5,
+                "Debljina ploče hf mora biti veća od 0 i barem 10 cm manja od h."),
+        PRAVILO("PravokutniBezProvjerePloce", (U.Presjek = 0, U.hf = 100), nullptr),
+        PRAVILO("BezRazmakaLijevo", U.RazmakL = 0,
+                "Zadajte svijetli razmak do susjednog rebra ili beff."),
+        PRAVILO("BezRazmakaDesno", U.RazmakD = 0,
+                "Zadajte svijetli razmak do susjednog rebra desno ili beff."),
+        PRAVILO("PoluTBezDesnog", (U.Presjek = 2, U.RazmakD = 0), nullptr),
+        PRAVILO("ZadanaBeffUmjestoRazmaka", (U.RazmakL = 0, U.RazmakD = 0, U.beffZad = 100),
+                nullptr),
+        PRAVILO("BeffJednakaRebru", U.beffZad = 30, "Zadana beff mora biti veća od bw."),
+        PRAVILO("BeffVecaOdRebra", U.beffZad = 30.1, nullptr),
+        PRAVILO("NegativnaBeffProlazi", U.beffZad = -5, nullptr),
+        PRAVILO("ZastitniSlojGranice", (U.cnom = 15), nullptr),
+        PRAVILO("ZastitniSlojGornjaGranica", (U.cnom = 80), nullptr),
+        PRAVILO("ZastitniSlojTanak", U.cnom = 14.9, "Zaštitni sloj treba biti između 15 i 80 mm."),
+        PRAVILO("SamoUporabno", (U.g = 0, U.q = 5), nullptr),
+        PRAVILO("BezOpterecenja", (U.g = 0, U.q = 0), "Opterećenje mora biti pozitivno."),
+        PRAVILO("VlagaSto", U.RH = 100, "RH mora biti između 0 i 100 %, a t0 veći od 0."),
+        PRAVILO("StarostNula", U.t0 = 0, "RH mora biti između 0 i 100 %, a t0 veći od 0."),
+        PRAVILO("ProgibNula", U.ProgibL = 0, "wmax i granica progiba moraju biti pozitivni."),
+        PRAVILO("SirinaPukotinaNula", U.wmax = 0, "wmax i granica progiba moraju biti pozitivni.")),
+    [](const auto& info) { return std::string(info.param.ime); });
+
+TEST(Sazetak, ZadanaGredaSTockom) {
+    const TUlaz U = Zadani();
+    const auto l = SazetakRezultata(U, Proracunaj(U), '.');
+    ASSERT_EQ(l.size(), 32u);
+    EXPECT_EQ(l[0], "TRABION POZ 411 – T-presjek, C20/25, B500B");
+    EXPECT_EQ(l[1], std::string(78, '='));
+    EXPECT_EQ(l[2], "Leff = 5.300 m   beff = 196.0 cm   d = 45.60 cm");
+    EXPECT_EQ(l[3], "g = 32.25 kN/m (vl. 2.25)   q = 10.00 kN/m   pEd = 58.54 kN/m");
+    EXPECT_EQ(l[4], "MEd = 205.54 kNm   VEd = 155.12 kN   Mk = 148.35   Mqp = 123.77 kNm");
+    EXPECT_EQ(l[9], "  POZ 1:  3 fi 22 U-šipka  (As = 11.40 cm2)");
+    EXPECT_EQ(l[10], "  POZ 2:  2 fi 12 U-šipka  (As = 2.26 cm2, potrebno 2.26)");
+    EXPECT_EQ(l[11], "  ZADOVOLJAVA");
+    EXPECT_EQ(l[16], "  POZ 3:  fi 8/30.0 cm po cijeloj duljini");
+    EXPECT_EQ(l[17], "  ukupno spona: 17");
+    EXPECT_EQ(l.back(), "  beton 0.504 m3   oplata 4.50 m2   armatura 79.6 kg");
+}
+
+TEST(Sazetak, ZarezZoneZadaniBrojeviIUpozorenja) {
+    const TUlaz U = Zadani([](TUlaz& U) {
+        U.Presjek = 0;
+        U.Lsv = 6;
+        U.g = 40;
+        U.q = 25;
+        U.BrojGornjih = 3;
+    });
+    const TRez R = Proracunaj(U);
+    const auto l = SazetakRezultata(U, R, ',');
+    EXPECT_EQ(l[0], "TRABION POZ 411 – pravokutni presjek, C20/25, B500B");
+    EXPECT_EQ(l[2].find('.'), std::string::npos);
+    EXPECT_EQ(l[8],
+              "  dvostruko armiran presjek: As2,req = " + FiksniBroj(R.As2Tlak, 2, ',') + " cm2");
+    EXPECT_EQ(l[11], "          u dva reda: 5 + 3");
+    EXPECT_NE(l[12].find("  - broj zadan"), std::string::npos);
+    EXPECT_EQ(l[12].rfind("  POZ 2:  3 fi ", 0), 0u);
+    EXPECT_EQ(l[18], "  POZ 3:  fi 8/15,0 cm na 155 cm uz ležaj, u sredini fi 8/30,0 cm");
+    EXPECT_EQ(l[27], "  Mcr = " + FiksniBroj(R.Mcr, 2, ',') + " kNm   presjek raspucan");
+    EXPECT_NE(l[30].find("*** NE ZADOVOLJAVA ***"), std::string::npos); // deflection
+    const std::size_t u = std::find(l.begin(), l.end(), "UPOZORENJA") - l.begin();
+    ASSERT_LT(u, l.size());
+    EXPECT_EQ(l[u - 1], "");
+    EXPECT_EQ(l.size() - u - 1, 3u); // one line per warning
+    for (std::size_t i = u + 1; i < l.size(); ++i)
+        EXPECT_EQ(l[i].rfind("- ", 0), 0u);
+}
