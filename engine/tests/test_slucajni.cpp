@@ -1,0 +1,82 @@
+// Random valid beams: the design ends, every number is finite and every bar can be drawn.
+#include "Primjeri.h"
+
+#include "engine/Greska.h"
+#include "engine/Ulaz.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace trabion;
+
+namespace {
+
+TUlaz SlucajniUlaz(std::mt19937& gen) {
+    auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto i = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    TUlaz U = test::Zadani();
+    U.Presjek = uint8_t(i(0, 2));
+    U.Lsv = u(1, 15);
+    U.bsup = u(10, 60);
+    U.bw = u(15, 200);
+    U.h = u(20, 150);
+    U.hf = u(5, std::max(5.0, U.h - 10));
+    U.RazmakL = u(0.1, 800);
+    U.RazmakD = u(0.1, 800);
+    U.beffZad = i(0, 3) == 0 ? U.bw + u(1, 300) : 0;
+    U.g = u(0, 80);
+    U.q = u(0.1, 50);
+    U.VlastitaTezina = i(0, 1) == 1;
+    U.psi2 = u(0, 1);
+    U.RazredBetona = i(0, 6);
+    U.cnom = u(15, 80);
+    U.dg = u(8, 32);
+    U.wmax = u(0.1, 0.4);
+    U.ProgibL = u(100, 500);
+    U.RH = u(20, 99);
+    U.t0 = u(1, 365);
+    U.KlasaCementa = "SNRx"[i(0, 3)];
+    U.phiZad = i(0, 3) == 0 ? u(0.5, 4) : 0;
+    U.BrojDonjih = i(0, 3) == 0 ? i(2, 20) : 0;
+    U.BrojGornjih = i(0, 3) == 0 ? i(2, 10) : 0;
+    return U;
+}
+
+bool Valjan(const TUlaz& U) {
+    try {
+        ProvjeriUlaz(U, U.BrojDonjih, U.BrojGornjih);
+        return true;
+    } catch (const GreskaUlaza&) {
+        return false;
+    }
+}
+
+} // namespace
+
+TEST(SlucajneGrede, ProracunZavrsavaSKonacnimRezultatima) {
+    std::mt19937 gen(20261216);
+    int proracunato = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const TUlaz U = SlucajniUlaz(gen);
+        if (!Valjan(U))
+            continue;
+        TRez R;
+        ProracunGrede(U, R);
+        ++proracunato;
+        for (double v : {R.d, R.As1, R.AsDonja, R.AsGornja, R.VRdMax, R.lbd, R.wk, R.Progib,
+                         R.MasaArmature, R.SekII.x, R.SekIIEff.I, R.sigmaS, R.sLezaj})
+            ASSERT_TRUE(std::isfinite(v)) << n;
+        // what the drawings and the model must place stays placeable
+        ASSERT_LE(R.nRed1 + R.nRed2, R.nDonja);
+        ASSERT_LE(R.nDonja, std::max(1000, 2 * R.nRed1 + 4));
+        ASSERT_LE(R.nGornja, 1000);
+        ASSERT_EQ(R.nSpona, int(R.xSpona.size()));
+        for (std::size_t k = 1; k < R.xSpona.size(); ++k)
+            ASSERT_LT(R.xSpona[k - 1], R.xSpona[k]);
+        if (R.DonjaNeStane || R.GornjaNeStane)
+            ASSERT_FALSE(R.SavijanjeOK);
+    }
+    EXPECT_GT(proracunato, 1000);
+}
