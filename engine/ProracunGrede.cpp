@@ -84,10 +84,10 @@ void Djelovanja(const TUlaz& U, TRez& R) {
         R.gVl = (U.h - U.hf) * U.bw / 10000.0 * 25.0; // only the rib below the slab
     R.gUk = U.g + R.gVl;
     R.pEd = 1.35 * R.gUk + 1.5 * U.q;
-    R.MEd = R.pEd * R.Leff * R.Leff / 8.0;
+    R.MEd = R.pEd * (R.Leff * R.Leff) / 8.0;
     R.VEd = R.pEd * R.Leff / 2.0;
-    R.Mk = (R.gUk + U.q) * R.Leff * R.Leff / 8.0;
-    R.Mqp = (R.gUk + U.psi2 * U.q) * R.Leff * R.Leff / 8.0;
+    R.Mk = (R.gUk + U.q) * (R.Leff * R.Leff) / 8.0;
+    R.Mqp = (R.gUk + U.psi2 * U.q) * (R.Leff * R.Leff) / 8.0;
 }
 
 // Effective depths from the bars of the current pass.

@@ -31,7 +31,7 @@ void Savijanje(const TUlaz& U, TRez& R) {
     R.Dvostruko = false;
 
     const double MEd = 100.0 * R.MEd; // kNcm
-    R.muEd = MEd / (R.d * R.d * R.b * R.fcd);
+    R.muEd = MEd / ((R.d * R.d) * R.b * R.fcd);
     R.omega = Omega(R.muEd);
 
     const bool granaT = U.Presjek != 0 && R.omega * R.d > R.hfRac;
@@ -49,7 +49,7 @@ void Savijanje(const TUlaz& U, TRez& R) {
         bc = U.bw;
         R.Ff = (R.b - U.bw) * R.hfRac * R.fcd;
         R.Mf = R.Ff * (R.d - R.hfRac / 2.0);
-        R.muEdW = (MEd - R.Mf) / (R.d * R.d * U.bw * R.fcd);
+        R.muEdW = (MEd - R.Mf) / ((R.d * R.d) * U.bw * R.fcd);
         if (R.muEdW <= muLim) {
             R.omega = 1.0 - std::sqrt(1.0 - 2.0 * R.muEdW);
             R.As1 = (R.omega * U.bw * R.d * R.fcd + R.Ff) / R.fyd;
@@ -62,7 +62,7 @@ void Savijanje(const TUlaz& U, TRez& R) {
     if (R.Dvostruko) {
         R.x = 0.45 * R.d;
         R.omega = 0.36;
-        R.Mlim = muLim * bc * R.d * R.d * R.fcd + R.Mf;
+        R.Mlim = muLim * bc * (R.d * R.d) * R.fcd + R.Mf;
         R.epsS2 = 0.0035 * (R.x - R.d2) / R.x;
         R.sigmaS2 = std::min(100.0 * U.Es * R.epsS2, R.fyd);
         if (!(R.sigmaS2 > 0))
@@ -197,7 +197,7 @@ void OdaberiDonju(const TUlaz& U, TRez& R) {
 // Partial restraint assumed at the supports: MEd,s = 0.15·MEd.
 void LezajniMoment(const TUlaz& U, TRez& R) {
     R.MEdS = 0.15 * R.MEd;
-    R.muS = 100.0 * R.MEdS / (R.dGor * R.dGor * U.bw * R.fcd);
+    R.muS = 100.0 * R.MEdS / ((R.dGor * R.dGor) * U.bw * R.fcd);
     R.omegaS = Omega(R.muS);
     R.AsLezaj = R.omegaS * U.bw * R.dGor * R.fcd / R.fyd;
 }

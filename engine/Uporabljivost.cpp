@@ -27,6 +27,10 @@ ParametriCementa Cement(char klasa) {
     }
 }
 
+double Kub(double x) {
+    return std::pow(x, 3);
+}
+
 // Table 3.3, interpolated; each bound belongs to the lower band.
 double Kh(double h0) {
     if (h0 <= 100)
@@ -74,11 +78,11 @@ TNeraspucan NeraspucaniPresjek(double b, double bw, double h, double hf, double 
     TNeraspucan s;
     const double a = alfaE - 1.0; // the concrete the bars displace is already counted
     s.A = bw * h + (b - bw) * hf + (As1 + As2) * a;
-    const double S0 = bw * h * h / 2.0 + (b - bw) * hf * hf / 2.0 + (As1 * d + As2 * d2) * a;
+    const double S0 = bw * (h * h) / 2.0 + (b - bw) * (hf * hf) / 2.0 + (As1 * d + As2 * d2) * a;
     s.yc = S0 / s.A;
     const double I0 =
-        bw * h * h * h / 3.0 + (b - bw) * hf * hf * hf / 3.0 + (As1 * d * d + As2 * d2 * d2) * a;
-    s.I = I0 - s.yc * s.yc * s.A;
+        bw * Kub(h) / 3.0 + (b - bw) * Kub(hf) / 3.0 + (As1 * (d * d) + As2 * (d2 * d2)) * a;
+    s.I = I0 - (s.yc * s.yc) * s.A;
     s.S = As1 * (d - s.yc) - As2 * (s.yc - d2);
     return s;
 }
@@ -87,7 +91,8 @@ TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d,
                            double d2, double alfaE) {
     auto alfaGornje = [&](double x) { return x > d2 ? alfaE - 1.0 : alfaE; };
     auto Sc = [&](double x) {
-        return x <= hf ? b * x * x / 2.0 : bw * (x - hf) * (x - hf) / 2.0 + b * hf * (x - hf / 2.0);
+        return x <= hf ? b * (x * x) / 2.0
+                       : bw * ((x - hf) * (x - hf)) / 2.0 + b * hf * (x - hf / 2.0);
     };
     auto f = [&](double x) {
         return Sc(x) + alfaGornje(x) * As2 * (x - d2) - alfaE * As1 * (d - x);
@@ -105,10 +110,10 @@ TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d,
     TRaspucan s;
     s.x = (lo + hi) / 2.0;
     const double x = s.x;
-    const double Ic = x <= hf ? b * x * x * x / 3.0
-                              : b * hf * hf * hf / 12.0 + b * hf * (x - hf / 2.0) * (x - hf / 2.0) +
-                                    bw * (x - hf) * (x - hf) * (x - hf) / 3.0;
-    s.I = Ic + alfaE * As1 * (d - x) * (d - x) + alfaGornje(x) * As2 * (x - d2) * (x - d2);
+    const double Ic = x <= hf ? b * Kub(x) / 3.0
+                              : b * Kub(hf) / 12.0 + b * hf * ((x - hf / 2.0) * (x - hf / 2.0)) +
+                                    bw * Kub(x - hf) / 3.0;
+    s.I = Ic + alfaE * As1 * ((d - x) * (d - x)) + alfaGornje(x) * As2 * ((x - d2) * (x - d2));
     s.S = As1 * (d - x) - As2 * (x - d2);
     return s;
 }
@@ -159,13 +164,13 @@ void ProvjereGSU(const TUlaz& U, TRez& R) {
 
     R.rI = 100.0 * R.Mqp / (100.0 * R.EcEff * R.SekIEff.I);
     R.rII = 100.0 * R.Mqp / (100.0 * R.EcEff * R.SekIIEff.I);
-    R.zeta = R.Raspucan ? 1.0 - 0.5 * (R.Mcr / R.Mqp) * (R.Mcr / R.Mqp) : 0.0; // β = 0.5
+    R.zeta = R.Raspucan ? 1.0 - 0.5 * ((R.Mcr / R.Mqp) * (R.Mcr / R.Mqp)) : 0.0; // β = 0.5
     R.rM = R.zeta * R.rII + (1.0 - R.zeta) * R.rI;
     R.rCsI = R.epsCs * R.alfaEEff * R.SekIEff.S / R.SekIEff.I;
     R.rCsII = R.epsCs * R.alfaEEff * R.SekIIEff.S / R.SekIIEff.I;
     R.rCs = R.zeta * R.rCsII + (1.0 - R.zeta) * R.rCsI;
     R.rTot = R.rM + R.rCs;
-    R.Progib = (5.0 / 48.0) * (100.0 * R.Leff) * (100.0 * R.Leff) * R.rTot;
+    R.Progib = (5.0 / 48.0) * ((100.0 * R.Leff) * (100.0 * R.Leff)) * R.rTot;
     R.ProgibDop = 100.0 * R.Leff / U.ProgibL;
     R.ProgibOK = R.Progib <= R.ProgibDop;
 }
