@@ -13,7 +13,8 @@ struct IzlaznaOpcija {
     std::string_view ime; // e.g. "--dxf"
     std::string_view
         prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
-    void (*pisi)(const TUlaz& U, const TRez& R, const std::string& put);
+    // numbers shown on pictures and in the report use `separator`; files keep their own syntax
+    void (*pisi)(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 };
 
 // In the order they are registered; each module adds its own lines in IzlazneOpcije.cpp.

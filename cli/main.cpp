@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
 
     for (const auto& [opcija, put] : a.izlazi) {
         try {
-            opcija->pisi(U, R, put);
+            opcija->pisi(U, R, put, a.separator);
         } catch (const std::exception& e) {
             std::cerr << opcija->prefiks << e.what() << '\n';
             return 1;

@@ -38,7 +38,7 @@ class TRisac {
     // Markup text (UTF-8 with symbol tokens); Poravnanje 0 left, 1 centre, 2 right.
     virtual void Tekst(int x, int y, const std::string& tekst, int Poravnanje, int visina,
                        bool podebljano, bool okomito, TBoja boja) = 0;
-    // ObrisiPozadinu of Part 3.6: an opaque white background over (0, 0)..(sirina, visina)
+    // ObrisiPozadinu: an opaque white background over (0, 0)..(sirina, visina)
     // with no outline, the first call of every picture. Not a shape of the drawing: drawers
     // without a background (DXF) ignore it; the pen and fill state are left unchanged.
     virtual void ObrisiPozadinu(int sirina, int visina) {

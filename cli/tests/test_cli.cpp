@@ -138,3 +138,23 @@ TEST(TrabionCli, AritmetickaGreska) {
             EXPECT_EQ(iz.err.find(los), std::string::npos) << iz.err;
     }
 }
+
+// The regional separator reaches what the files show to a reader, never their own syntax.
+TEST(TrabionCli, DecimalniZnakUDatotekama) {
+    const auto put = std::filesystem::temp_directory_path() / "trabion_cli_zarez.ifc";
+    const Izlaz iz =
+        Pokreni("--decimal , Presjek=0 bw=20 bsup=15 g=60 --ifc '" + put.string() + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string ifc = Procitaj(put);
+    std::filesystem::remove(put);
+    EXPECT_NE(ifc.find("12,5"), std::string::npos);
+    EXPECT_NE(ifc.find("5300.0000"), std::string::npos); // the beam length keeps its point
+}
+
+TEST(TrabionCli, DatotekaKojaSeNeMozeZapisati) {
+    for (const char* opcija : {"--dxf", "--ifc", "--docx", "--png-presjek"}) {
+        const Izlaz iz = Pokreni(std::string(opcija) + " /nepostojeca/mapa/x");
+        EXPECT_EQ(iz.status, 1) << opcija;
+        EXPECT_NE(iz.err.find("/nepostojeca/mapa/x"), std::string::npos) << iz.err;
+    }
+}

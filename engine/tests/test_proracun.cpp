@@ -93,6 +93,10 @@ struct Slucaj {
     std::string upozorenja;
 };
 
+void PrintTo(const Slucaj& s, std::ostream* os) {
+    *os << s.ime;
+}
+
 class PrimjeriPetlje : public ::testing::TestWithParam<Slucaj> {};
 
 } // namespace

@@ -104,6 +104,10 @@ struct Pravilo {
     double donjihProcitano = 0;
 };
 
+void PrintTo(const Pravilo& p, std::ostream* os) {
+    *os << p.ime;
+}
+
 class PravilaUlaza : public ::testing::TestWithParam<Pravilo> {};
 
 } // namespace

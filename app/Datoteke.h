@@ -1,0 +1,18 @@
+// The names of the files the window writes, and the trimming of what the user typed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trabion {
+
+// Without leading and trailing blanks and control characters.
+std::string Obrezi(std::string_view tekst);
+
+// The position mark made safe as a file name stem; "greda" when nothing is left.
+std::string ImeZaDatoteku(std::string_view oznaka);
+
+// The user's temporary folder, ending in a path delimiter.
+std::string PrivremenaMapa();
+
+} // namespace trabion

@@ -1,0 +1,112 @@
+// The design run and the four commands of the window.
+#include "app/FormMain.h"
+
+#include "app/Cekanje.h"
+#include "app/Datoteke.h"
+#include "app/SlikaStranice.h"
+#include "drawing/Nacrt.h"
+#include "drawing/Presjek.h"
+#include "engine/ProracunGrede.h"
+#include "engine/Sazetak.h"
+#include "ifc/IzvozIfc.h"
+
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace trabion {
+
+namespace {
+
+QString Tekst(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+// What tells the DXF and IFC commands apart.
+struct TFormMain::TIzvoz {
+    QString NastavakImena; // after the file-safe mark
+    QString Naslov;
+    QString Filtar;
+    QString Nastavak;
+    std::function<void(const std::string& put)> Izvezi;
+    std::function<QString(const QString& put)> PorukaUspjeha;
+    QString PrefiksGreske;
+};
+
+void TFormMain::Proracun() {
+    ProracunGrede(Ulaz, Rez);
+    MfPresjek.reset();
+    MfNacrt.reset();
+    // Painted when the handler returns, with whatever this run leaves (the prompt if it fails).
+    SlikaPresjek->update();
+    SlikaNacrt->update();
+    MfPresjek = MetafilePresjeka(Ulaz, Rez, Separator);
+    MfNacrt = MetafileNacrta(Ulaz, Rez, Separator);
+    PrikaziRezultate();
+}
+
+void TFormMain::PrikaziRezultate() {
+    QStringList redovi;
+    for (const std::string& redak : SazetakRezultata(Ulaz, Rez, Separator))
+        redovi << QString::fromStdString(redak);
+    MemoRezultati->setPlainText(redovi.join(u'\n'));
+}
+
+void TFormMain::BtnProracunajClick() {
+    if (!CitajUlaz())
+        return;
+    QString greska;
+    {
+        TCekanje cekanje;
+        try {
+            Proracun();
+        } catch (const std::exception& e) {
+            greska = Tekst(e);
+        }
+    }
+    if (!greska.isNull())
+        Greska(QStringLiteral("Greška u proračunu: ") + greska +
+               QStringLiteral("\nProvjerite ulazne podatke."));
+}
+
+void TFormMain::Izvoz(const TIzvoz& izvoz) {
+    if (!CitajUlaz())
+        return;
+    try {
+        Proracun();
+        const QString ime =
+            QString::fromStdString(ImeZaDatoteku(Ulaz.Oznaka)) + izvoz.NastavakImena;
+        const auto put = Dijalozi.Spremi(izvoz.Naslov, izvoz.Filtar, ime, izvoz.Nastavak);
+        if (!put)
+            return;
+        izvoz.Izvezi(put->toStdString());
+        Obavijest(izvoz.PorukaUspjeha(*put));
+    } catch (const std::exception& e) {
+        Greska(izvoz.PrefiksGreske + Tekst(e));
+    }
+}
+
+void TFormMain::BtnDxfClick() {
+    Izvoz({QStringLiteral("_nacrt.dxf"), QStringLiteral("Izvoz nacrta armature"),
+           QStringLiteral("AutoCAD DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
+           [this](const std::string& put) { IzvozDxf(Ulaz, Rez, put, Separator); },
+           [](const QString& put) {
+               return QStringLiteral("Nacrt je spremljen u DXF:\n") + put +
+                      QStringLiteral("\n\nList je u milimetrima (širina 350 mm), slojevi: BETON, "
+                                     "ARMATURA, KOTE, TEKST, OZNAKE, TABLICA.");
+           },
+           QStringLiteral("Greška pri izvozu u DXF: ")});
+}
+
+void TFormMain::BtnIfcClick() {
+    Izvoz({QStringLiteral(".ifc"), QStringLiteral("Izvoz 3D modela"),
+           QStringLiteral("IFC model (*.ifc)|*.ifc"), QStringLiteral("ifc"),
+           [this](const std::string& put) { IzvozIfc(Ulaz, Rez, put, Separator); },
+           [](const QString& put) {
+               return QStringLiteral("Model grede s armaturom spremljen je u IFC4:\n") + put;
+           },
+           QStringLiteral("Greška pri izvozu u IFC: ")});
+}
+
+} // namespace trabion

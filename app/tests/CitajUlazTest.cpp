@@ -1,0 +1,160 @@
+#include "app/FormMain.h"
+#include "app/tests/LazniDijalozi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace trabion {
+namespace {
+
+struct CitajUlaz : ::testing::Test {
+    TLazniDijalozi dijalozi;
+    TFormMain w{dijalozi, QLocale::c()};
+
+    QString JedinaGreska() {
+        if (dijalozi.Poruke.size() != 1 || dijalozi.Poruke[0].Vrsta != VrstaPoruke::Greska)
+            return "(not one error box)";
+        return dijalozi.Poruke[0].Tekst;
+    }
+};
+
+TEST_F(CitajUlaz, BadNumberNamesTheRowFocusesItAndKeepsWhatWasRead) {
+    w.show();
+    w.Polja[0]->setText("6");
+    w.Polja[2]->setText("abc");
+    w.Polja[3]->setText("70");
+    EXPECT_FALSE(w.CitajUlaz());
+    EXPECT_EQ(JedinaGreska(), QStringLiteral("Neispravan broj: \"abc\" (Širina rebra bw [cm])"));
+    EXPECT_EQ(w.focusWidget(), w.Polja[2]);
+    EXPECT_EQ(w.Ulaz.Oznaka, "POZ 411");
+    EXPECT_EQ(w.Ulaz.Presjek, 1);
+    EXPECT_EQ(w.Ulaz.Lsv, 6);
+    EXPECT_EQ(w.Ulaz.bsup, 30);
+    EXPECT_EQ(w.Ulaz.h, 0); // after the failure nothing more is read
+}
+
+TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
+    const struct {
+        int polje;
+        const char* tekst;
+        const char* poruka;
+    } slucajevi[] = {
+        {1, " 1.234,5 ", "Neispravan broj: \" 1.234,5 \" (Širina ležaja bsup [cm])"},
+        {13, "", "Neispravan broj: \"\" (gama_c)"},
+        {22, "2 3", "Neispravan broj: \"2 3\" (Broj šipki gornje armature (Poz 2))"},
+    };
+    for (const auto& s : slucajevi) {
+        TLazniDijalozi d;
+        TFormMain f(d, QLocale::c());
+        f.Polja[s.polje]->setText(QString::fromUtf8(s.tekst));
+        EXPECT_FALSE(f.CitajUlaz());
+        ASSERT_EQ(d.Poruke.size(), 1u);
+        EXPECT_EQ(d.Poruke[0].Tekst, QString::fromUtf8(s.poruka));
+    }
+}
+
+TEST_F(CitajUlaz, DisabledRowIsStillReadButNotFocused) {
+    w.show();
+    w.RgPresjekGumbi->button(0)->click();
+    w.EdOznaka->setFocus();
+    w.Polja[4]->setText("x");
+    EXPECT_FALSE(w.CitajUlaz());
+    EXPECT_EQ(JedinaGreska(), QStringLiteral("Neispravan broj: \"x\" (Debljina ploče hf [cm])"));
+    EXPECT_EQ(w.focusWidget(), w.EdOznaka);
+}
+
+TEST_F(CitajUlaz, HalfTLabelInTheMessage) {
+    w.RgPresjekGumbi->button(2)->click();
+    w.Polja[5]->setText("?");
+    EXPECT_FALSE(w.CitajUlaz());
+    EXPECT_EQ(JedinaGreska(),
+              QStringLiteral("Neispravan broj: \"?\" (Svijetli razmak do susj. rebra [cm])"));
+}
+
+TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
+    const char* tekstovi[23] = {" 12,5 ", "31",  "32",  "60", "15",  "250.5", "260", "-1",
+                                "40",     "0",   "0,4", "30", "20",  "1.4",   "1,1", "0.85",
+                                "0.2",    "300", "70",  "14", "2,5", "2.5",   "3.5"};
+    for (int i = 0; i < 23; ++i)
+        w.Polja[i]->setText(tekstovi[i]);
+    w.EdOznaka->setText("  Greda č.2 ");
+    w.RgPresjekGumbi->button(2)->click();
+    w.ChkVlastitaTezina->setChecked(false);
+    w.CbBeton->setCurrentIndex(3);
+    w.CbCement->setCurrentIndex(2);
+
+    ASSERT_TRUE(w.CitajUlaz()) << JedinaGreska().toStdString();
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    const TUlaz& U = w.Ulaz;
+    EXPECT_EQ(U.Oznaka, "Greda č.2");
+    EXPECT_EQ(U.Presjek, 2);
+    const double ocekivano[] = {12.5, 31, 32,  60,  15,   250.5, 260, -1, 40, 0,  0.4,
+                                30,   20, 1.4, 1.1, 0.85, 0.2,   300, 70, 14, 2.5};
+    const double procitano[] = {U.Lsv,     U.bsup,    U.bw,    U.h,      U.hf,   U.RazmakL,
+                                U.RazmakD, U.beffZad, U.g,     U.q,      U.psi2, U.cnom,
+                                U.dg,      U.gamaC,   U.gamaS, U.alfaCC, U.wmax, U.ProgibL,
+                                U.RH,      U.t0,      U.phiZad};
+    for (int i = 0; i < 21; ++i)
+        EXPECT_DOUBLE_EQ(procitano[i], ocekivano[i]) << "row " << i;
+    EXPECT_FALSE(U.VlastitaTezina);
+    EXPECT_EQ(U.RazredBetona, 3);
+    EXPECT_EQ(U.fyk, 500);
+    EXPECT_EQ(U.Es, 200);
+    EXPECT_EQ(U.KlasaCementa, 'R');
+    EXPECT_EQ(U.BrojDonjih, 2); // 2.5 goes to the even 2
+    EXPECT_EQ(U.BrojGornjih, 4);
+}
+
+TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
+    const struct {
+        std::vector<std::pair<int, const char*>> polja;
+        int presjek;
+        const char* poruka; // nullptr: accepted
+    } slucajevi[] = {
+        {{{21, "1"}, {3, "10"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
+        {{{22, "0.6"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
+        {{{21, "1000"}}, 1, "Broj šipki može biti najviše 999."},
+        {{{21, "1e300"}}, 1, "Broj šipki može biti najviše 999."},
+        {{{3, "10"}, {11, "5"}},
+         1,
+         "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm."},
+        {{{6, "0"}}, 1, "Zadajte svijetli razmak do susjednog rebra desno ili beff."},
+        {{{6, "0"}}, 2, nullptr},
+        {{{4, "45"}}, 0, nullptr}, // a rectangle has no slab to check
+        {{{11, "81"}}, 1, "Zaštitni sloj treba biti između 15 i 80 mm."},
+        {{{18, "100"}}, 1, "RH mora biti između 0 i 100 %, a t0 veći od 0."},
+    };
+    for (const auto& s : slucajevi) {
+        TLazniDijalozi d;
+        TFormMain f(d, QLocale::c());
+        f.RgPresjekGumbi->button(s.presjek)->click();
+        for (const auto& [i, tekst] : s.polja)
+            f.Polja[i]->setText(tekst);
+        const bool ok = f.CitajUlaz();
+        const std::string opis = s.poruka ? s.poruka : "accepted";
+        EXPECT_EQ(ok, s.poruka == nullptr) << opis;
+        if (s.poruka) {
+            ASSERT_EQ(d.Poruke.size(), 1u) << opis;
+            EXPECT_EQ(d.Poruke[0].Tekst, QString::fromUtf8(s.poruka));
+        } else {
+            EXPECT_TRUE(d.Poruke.empty()) << opis;
+        }
+    }
+}
+
+TEST_F(CitajUlaz, InvalidInputRunsNoDesign) {
+    w.Polja[11]->setText("10");
+    w.BtnProracunaj->click();
+    EXPECT_EQ(JedinaGreska(), QStringLiteral("Zaštitni sloj treba biti između 15 i 80 mm."));
+    EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
+    EXPECT_FALSE(w.MfPresjek);
+    EXPECT_EQ(w.Rez.Leff, 0);
+}
+
+} // namespace
+} // namespace trabion

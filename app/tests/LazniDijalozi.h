@@ -1,0 +1,43 @@
+// Dialogs that the tests answer: every message is kept, the save dialog returns a set answer.
+#pragma once
+
+#include "app/Dijalozi.h"
+
+#include <vector>
+
+namespace trabion {
+
+struct TLazniDijalozi : TDijalozi {
+    struct TPoruka {
+        VrstaPoruke Vrsta;
+        QString Naslov;
+        QString Tekst;
+    };
+    struct TPitanje {
+        QString Naslov;
+        QString Filtar;
+        QString Ime;
+        QString Nastavak;
+    };
+
+    std::vector<TPoruka> Poruke;
+    std::vector<TPitanje> Pitanja;
+    std::optional<QString> Odgovor; // the save dialog's answer; nullopt cancels
+    std::vector<QString> Otvoreno;
+    bool MozeOtvoriti = true;
+
+    void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
+        Poruke.push_back({vrsta, naslov, tekst});
+    }
+    std::optional<QString> Spremi(const QString& naslov, const QString& filtar, const QString& ime,
+                                  const QString& nastavak) override {
+        Pitanja.push_back({naslov, filtar, ime, nastavak});
+        return Odgovor;
+    }
+    bool Otvori(const QString& put) override {
+        Otvoreno.push_back(put);
+        return MozeOtvoriti;
+    }
+};
+
+} // namespace trabion

@@ -1,0 +1,273 @@
+#include "app/FormMain.h"
+#include "app/SlikaStranice.h"
+#include "app/tests/LazniDijalozi.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace trabion {
+namespace {
+
+QByteArray Procitaj(const QString& put) {
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Redovi(const TFormMain& w) {
+    return w.MemoRezultati->toPlainText().split('\n');
+}
+
+// Pixels that are not white inside r.
+int Obojeni(const QImage& slika, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += slika.pixelColor(x, y) != Qt::white;
+    return n;
+}
+
+struct Naredbe : ::testing::Test {
+    QTemporaryDir mapa;
+    TLazniDijalozi dijalozi;
+    TFormMain w{dijalozi, QLocale::c()};
+
+    void SetUp() override {
+        ASSERT_TRUE(mapa.isValid());
+        w.resize(1200, 820);
+        w.show();
+        QApplication::processEvents();
+    }
+    QString Put(const char* ime) const { return mapa.filePath(QString::fromUtf8(ime)); }
+    QImage Stranica(int i) {
+        w.Stranice->setCurrentIndex(i);
+        QApplication::processEvents();
+        return w.Stranice->currentWidget()->grab().toImage();
+    }
+};
+
+TEST_F(Naredbe, BeforeTheFirstRunBothPagesShowOnlyThePrompt) {
+    for (int i : {1, 2}) {
+        const QImage slika = Stranica(i);
+        EXPECT_GT(Obojeni(slika, {20, 20, 200, 20}), 20) << i;
+        EXPECT_EQ(Obojeni(slika, {0, 0, slika.width(), 19}), 0) << i;
+        EXPECT_EQ(Obojeni(slika, {0, 50, slika.width(), slika.height() - 50}), 0) << i;
+    }
+}
+
+TEST_F(Naredbe, CalculateFillsSummaryAndBothPictures) {
+    w.BtnProracunaj->click();
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    const QStringList r = Redovi(w);
+    ASSERT_GT(r.size(), 11);
+    EXPECT_EQ(r[0], QStringLiteral("TRABION POZ 411 – T-presjek, C20/25, B500B"));
+    EXPECT_EQ(r[2], "Leff = 5.300 m   beff = 196.0 cm   d = 45.60 cm");
+    EXPECT_EQ(r[3], "g = 32.25 kN/m (vl. 2.25)   q = 10.00 kN/m   pEd = 58.54 kN/m");
+    EXPECT_EQ(r[4], "MEd = 205.54 kNm   VEd = 155.12 kN   Mk = 148.35   Mqp = 123.77 kNm");
+    EXPECT_TRUE(r.contains(QStringLiteral("  POZ 1:  3 fi 22 U-šipka  (As = 11.40 cm2)")));
+    for (const QString& redak : r)
+        EXPECT_FALSE(redak.contains('\r'));
+
+    ASSERT_TRUE(w.MfPresjek);
+    ASSERT_TRUE(w.MfNacrt);
+    EXPECT_EQ(w.MfPresjek->Sirina, 760);
+    EXPECT_EQ(w.MfPresjek->Visina, 640);
+    for (int i : {1, 2}) {
+        const QImage slika = Stranica(i);
+        const auto* s = i == 1 ? &*w.MfPresjek : &*w.MfNacrt;
+        const auto cilj = PravokutnikSlike(slika.width(), slika.height(), s->Sirina, s->Visina);
+        ASSERT_TRUE(cilj);
+        const QRect unutra = cilj->toRect().adjusted(1, 1, -1, -1);
+        EXPECT_GT(Obojeni(slika, unutra), 500) << i;
+        // outside the fitted picture the page stays white (no prompt any more)
+        EXPECT_EQ(Obojeni(slika, {0, 0, slika.width(), unutra.top() - 2}), 0) << i;
+        EXPECT_EQ(Obojeni(slika, {0, 0, unutra.left() - 2, slika.height()}), 0) << i;
+    }
+}
+
+TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
+    w.Polja[21]->setText("2"); // two bottom bars cannot carry the default load
+    w.BtnProracunaj->click();
+    const QStringList r = Redovi(w);
+    const qsizetype naslov = r.indexOf("UPOZORENJA");
+    ASSERT_GT(naslov, 0) << w.MemoRezultati->toPlainText().toStdString();
+    EXPECT_EQ(r[naslov - 1], "");
+    ASSERT_LT(naslov + 1, r.size());
+    for (qsizetype i = naslov + 1; i < r.size(); ++i)
+        EXPECT_TRUE(r[i].startsWith("- ")) << r[i].toStdString();
+    EXPECT_TRUE(w.MemoRezultati->toPlainText().contains(" - broj zadan"));
+}
+
+TEST_F(Naredbe, EnterInAnEditCalculates) {
+    w.Polja[0]->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.Polja[0], &enter);
+    EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
+}
+
+TEST_F(Naredbe, FailedDesignShowsItsPrefixAndKeepsThePreviousRun) {
+    w.BtnProracunaj->click();
+    const QString prije = w.MemoRezultati->toPlainText();
+    w.Polja[13]->setText("0"); // gama_c = 0: fcd divides by it
+    w.BtnProracunaj->click();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    const QString& tekst = dijalozi.Poruke[0].Tekst;
+    EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Greška u proračunu: "))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("\nProvjerite ulazne podatke.")));
+    EXPECT_GT(tekst.size(), 50);
+    EXPECT_EQ(w.MemoRezultati->toPlainText(), prije);
+    EXPECT_TRUE(w.MfPresjek);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Naredbe, DxfWrittenUnderTheChosenName) {
+    dijalozi.Odgovor = Put("izlaz.dxf");
+    w.BtnDxf->click();
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Naslov, "Izvoz nacrta armature");
+    EXPECT_EQ(dijalozi.Pitanja[0].Filtar, "AutoCAD DXF (*.dxf)|*.dxf");
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, "POZ_411_nacrt.dxf");
+    EXPECT_EQ(dijalozi.Pitanja[0].Nastavak, "dxf");
+    const QByteArray dxf = Procitaj(*dijalozi.Odgovor);
+    EXPECT_TRUE(dxf.contains("AC1009"));
+    EXPECT_TRUE(dxf.trimmed().endsWith("EOF"));
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Obavijest);
+    EXPECT_EQ(dijalozi.Poruke[0].Tekst,
+              "Nacrt je spremljen u DXF:\n" + *dijalozi.Odgovor +
+                  QStringLiteral("\n\nList je u milimetrima (širina 350 mm), slojevi: BETON, "
+                                 "ARMATURA, KOTE, TEKST, OZNAKE, TABLICA."));
+    EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
+}
+
+TEST_F(Naredbe, IfcWrittenUnderTheChosenName) {
+    dijalozi.Odgovor = Put("model.ifc");
+    w.BtnIfc->click();
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Naslov, "Izvoz 3D modela");
+    EXPECT_EQ(dijalozi.Pitanja[0].Filtar, "IFC model (*.ifc)|*.ifc");
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, "POZ_411.ifc");
+    EXPECT_EQ(dijalozi.Pitanja[0].Nastavak, "ifc");
+    const QByteArray ifc = Procitaj(*dijalozi.Odgovor);
+    EXPECT_TRUE(ifc.startsWith("ISO-10303-21;"));
+    EXPECT_TRUE(ifc.contains("IFCBEAM"));
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Obavijest);
+    EXPECT_EQ(dijalozi.Poruke[0].Tekst,
+              "Model grede s armaturom spremljen je u IFC4:\n" + *dijalozi.Odgovor);
+}
+
+TEST_F(Naredbe, DefaultNamesFromTheMark) {
+    const struct {
+        const char* oznaka;
+        const char* dxf;
+        const char* ifc;
+    } slucajevi[] = {
+        {"A/B: 1", "A_B__1_nacrt.dxf", "A_B__1.ifc"},
+        {"", "greda_nacrt.dxf", "greda.ifc"},
+        {"   ", "greda_nacrt.dxf", "greda.ifc"},
+        {"Greda č.2", "Greda_č.2_nacrt.dxf", "Greda_č.2.ifc"},
+    };
+    for (const auto& s : slucajevi) {
+        TLazniDijalozi d; // cancels
+        TFormMain f(d, QLocale::c());
+        f.EdOznaka->setText(QString::fromUtf8(s.oznaka));
+        f.BtnDxf->click();
+        f.BtnIfc->click();
+        ASSERT_EQ(d.Pitanja.size(), 2u);
+        EXPECT_EQ(d.Pitanja[0].Ime, QString::fromUtf8(s.dxf));
+        EXPECT_EQ(d.Pitanja[1].Ime, QString::fromUtf8(s.ifc));
+    }
+}
+
+TEST_F(Naredbe, CancelledDialogWritesAndShowsNothingButTheDesignIsFresh) {
+    w.Polja[0]->setText("6");
+    for (QPushButton* gumb : {w.BtnDxf, w.BtnIfc}) {
+        w.MemoRezultati->clear();
+        gumb->click();
+        EXPECT_TRUE(dijalozi.Poruke.empty());
+        EXPECT_EQ(w.Ulaz.Lsv, 6);
+        EXPECT_TRUE(Redovi(w)[2].startsWith("Leff = 6.300 m"));
+        EXPECT_TRUE(w.MfNacrt);
+    }
+    EXPECT_EQ(dijalozi.Pitanja.size(), 2u);
+    EXPECT_TRUE(QDir(mapa.path()).isEmpty());
+}
+
+TEST_F(Naredbe, InvalidInputOpensNoDialog) {
+    w.Polja[3]->setText("10");
+    for (QPushButton* gumb : {w.BtnDxf, w.BtnIfc, w.BtnWord})
+        gumb->click();
+    EXPECT_TRUE(dijalozi.Pitanja.empty());
+    EXPECT_TRUE(dijalozi.Otvoreno.empty());
+    ASSERT_EQ(dijalozi.Poruke.size(), 3u);
+    for (const auto& p : dijalozi.Poruke)
+        EXPECT_EQ(p.Tekst, "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.");
+    EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
+}
+
+TEST_F(Naredbe, ExportFailureShowsItsPrefixAndTheFile) {
+    const QString nema = Put("nema/mape");
+    const struct {
+        QPushButton* gumb;
+        QString put;
+        QString prefiks;
+    } slucajevi[] = {
+        {w.BtnDxf, nema + "/x.dxf", QStringLiteral("Greška pri izvozu u DXF: ")},
+        {w.BtnIfc, nema + "/x.ifc", QStringLiteral("Greška pri izvozu u IFC: ")},
+    };
+    for (const auto& s : slucajevi) {
+        dijalozi.Poruke.clear();
+        dijalozi.Odgovor = s.put;
+        s.gumb->click();
+        ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+        EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
+        EXPECT_TRUE(dijalozi.Poruke[0].Tekst.startsWith(s.prefiks));
+        EXPECT_TRUE(dijalozi.Poruke[0].Tekst.contains(s.put))
+            << dijalozi.Poruke[0].Tekst.toStdString();
+    }
+}
+
+TEST_F(Naredbe, CommaLocaleInTheSummaryPointsInTheFiles) {
+    TLazniDijalozi d;
+    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    hr.BtnProracunaj->click();
+    const QStringList r = Redovi(hr);
+    ASSERT_GT(r.size(), 4);
+    EXPECT_EQ(r[2], "Leff = 5,300 m   beff = 196,0 cm   d = 45,60 cm");
+    EXPECT_EQ(r[4], "MEd = 205,54 kNm   VEd = 155,12 kN   Mk = 148,35   Mqp = 123,77 kNm");
+
+    // the same design in the '.' window: the DXF files agree byte for byte but for numbers
+    // that the sheet shows as text
+    d.Odgovor = Put("hr.dxf");
+    hr.BtnDxf->click();
+    dijalozi.Odgovor = Put("c.dxf");
+    w.BtnDxf->click();
+    const QByteArray zarez = Procitaj(Put("hr.dxf"));
+    const QByteArray tocka = Procitaj(Put("c.dxf"));
+    ASSERT_FALSE(zarez.isEmpty());
+    EXPECT_EQ(zarez.size(), tocka.size());
+    // the x coordinates (group 10) are numbers the file always writes with a point
+    const QList<QByteArray> linije = zarez.split('\n');
+    int koordinata = 0;
+    for (qsizetype i = 0; i + 1 < linije.size(); i += 2) {
+        if (linije[i].trimmed() != "10")
+            continue;
+        ++koordinata;
+        EXPECT_TRUE(linije[i + 1].contains('.')) << linije[i + 1].toStdString();
+        EXPECT_FALSE(linije[i + 1].contains(',')) << linije[i + 1].toStdString();
+    }
+    EXPECT_GT(koordinata, 100);
+}
+
+} // namespace
+} // namespace trabion

@@ -1,0 +1,96 @@
+#include "app/Datoteke.h"
+#include "app/Dijalozi.h"
+#include "app/FormatBroja.h"
+#include "app/SlikaStranice.h"
+
+#include <gtest/gtest.h>
+
+namespace trabion {
+namespace {
+
+TEST(ImeZaDatoteku, ReplacesTheTenCharactersAndFallsBackToGreda) {
+    const struct {
+        const char* oznaka;
+        const char* ime;
+    } slucajevi[] = {
+        {"POZ 411", "POZ_411"},
+        {"A/B: 1", "A_B__1"},
+        {"", "greda"},
+        {"   ", "greda"},
+        {"\t POZ 7 \r\n", "POZ_7"},
+        {"a\"b*c/d:e<f>g?h\\i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {"Greda č.1 (šip)", "Greda_č.1_(šip)"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(ImeZaDatoteku(s.oznaka), s.ime) << s.oznaka;
+}
+
+TEST(Obrezi, RemovesBlanksAndControlsOnlyAtTheEnds) {
+    EXPECT_EQ(Obrezi("  POZ 411\t"), "POZ 411");
+    EXPECT_EQ(Obrezi("\x01Š\x1f"), "Š");
+    EXPECT_EQ(Obrezi(" \n "), "");
+}
+
+TEST(FormatBroja, GeneralFormatWithTheGivenSeparator) {
+    const struct {
+        double broj;
+        char separator;
+        const char* tekst;
+    } slucajevi[] = {
+        {0.3, '.', "0.3"},         {0.3, ',', "0,3"},
+        {1.15, ',', "1,15"},       {300, ',', "300"},
+        {1234567, '.', "1234567"}, {0.1 + 0.2, '.', "0.3"},
+        {-2.5, ',', "-2,5"},       {1.0 / 3, '.', "0.333333333333333"},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(BrojZaPolje(s.broj, s.separator), QString::fromUtf8(s.tekst)) << s.tekst;
+}
+
+TEST(FormatBroja, SeparatorOfTheLocale) {
+    EXPECT_EQ(DecimalniZnak(QLocale(QLocale::Croatian, QLocale::Croatia)), ',');
+    EXPECT_EQ(DecimalniZnak(QLocale(QLocale::German, QLocale::Germany)), ',');
+    EXPECT_EQ(DecimalniZnak(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+    EXPECT_EQ(DecimalniZnak(QLocale::c()), '.');
+}
+
+TEST(PravokutnikSlike, FitsWithMarginKeepsAspectAndCentres) {
+    const struct {
+        int okvirW, okvirH, w, h;
+        QRectF cilj;
+    } slucajevi[] = {
+        {780, 660, 760, 640, {10, 10, 760, 640}},   // scale 1
+        {1580, 660, 760, 640, {410, 10, 760, 640}}, // height decides, centred across
+        {400, 660, 760, 640, {10, 170, 380, 320}},  // width decides, centred down
+        {1570, 1300, 760, 640, {25, 10, 1520, 1280}},
+        {781, 700, 760, 640, {10, 29, 761, 641}}, // (680 - 641) / 2 truncated,
+        {22, 100, 4, 5, {10, 49, 2, 2}},          // s = 0.5: a height of 2.5 goes to the even 2
+    };
+    for (const auto& s : slucajevi) {
+        const auto cilj = PravokutnikSlike(s.okvirW, s.okvirH, s.w, s.h);
+        ASSERT_TRUE(cilj.has_value());
+        EXPECT_EQ(*cilj, s.cilj) << s.okvirW << "x" << s.okvirH;
+    }
+}
+
+TEST(PravokutnikSlike, NothingToDrawWithoutArea) {
+    EXPECT_FALSE(PravokutnikSlike(20, 500, 760, 640));
+    EXPECT_FALSE(PravokutnikSlike(500, 15, 760, 640));
+    EXPECT_FALSE(PravokutnikSlike(500, 500, 0, 640));
+}
+
+TEST(Dijalozi, FilterForQt) {
+    EXPECT_EQ(FiltarZaQt("AutoCAD DXF (*.dxf)|*.dxf"), "AutoCAD DXF (*.dxf)");
+    EXPECT_EQ(FiltarZaQt("IFC model|*.ifc"), "IFC model (*.ifc)");
+}
+
+TEST(Dijalozi, DefaultErrorReportAddsAFullStopAfterCharactersBeyondThePoint) {
+    EXPECT_EQ(PorukaGreskePrograma("Dijeljenje nulom"), "Dijeljenje nulom.");
+    EXPECT_EQ(PorukaGreskePrograma("Greška 7"), "Greška 7.");
+    EXPECT_EQ(PorukaGreskePrograma("Gotovo."), "Gotovo.");
+    EXPECT_EQ(PorukaGreskePrograma("Što je to?"), "Što je to?."); // '?' comes after '.'
+    EXPECT_EQ(PorukaGreskePrograma("Stop!"), "Stop!");            // '!' comes before '.'
+    EXPECT_EQ(PorukaGreskePrograma(""), "");
+}
+
+} // namespace
+} // namespace trabion

@@ -1,0 +1,218 @@
+#include "app/FormMain.h"
+#include "app/tests/LazniDijalozi.h"
+#include "engine/Ulaz.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace trabion {
+namespace {
+
+struct Prozor : ::testing::Test {
+    TLazniDijalozi dijalozi;
+    TFormMain w{dijalozi, QLocale::c()};
+
+    QLabel* Natpis(const QString& tekst) {
+        for (QLabel* l : w.ScrollUlaz->widget()->findChildren<QLabel*>())
+            if (l->text() == tekst)
+                return l;
+        return nullptr;
+    }
+};
+
+TEST_F(Prozor, WindowButtonsAndPages) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Trabion – proračun prema EN 1992-1-1"));
+    EXPECT_EQ(w.size(), QSize(1200, 820));
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.PanelLijevo->geometry(), QRect(0, 0, 370, w.height()));
+    EXPECT_EQ(w.PanelGumbi->geometry(), QRect(0, w.height() - 80, 370, 80));
+
+    const struct {
+        QPushButton* gumb;
+        const char* natpis;
+        QRect granice;
+    } gumbi[] = {
+        {w.BtnProracunaj, "Proračunaj", {10, 8, 170, 30}},
+        {w.BtnWord, "Ispis u Word", {188, 8, 170, 30}},
+        {w.BtnDxf, "Izvoz nacrta u DXF", {10, 44, 170, 28}},
+        {w.BtnIfc, "Izvoz modela u IFC", {188, 44, 170, 28}},
+    };
+    for (const auto& g : gumbi) {
+        EXPECT_EQ(g.gumb->text(), QString::fromUtf8(g.natpis));
+        EXPECT_EQ(g.gumb->geometry(), g.granice) << g.natpis;
+        EXPECT_EQ(g.gumb->isDefault(), g.gumb == w.BtnProracunaj) << g.natpis;
+    }
+
+    ASSERT_EQ(w.Stranice->count(), 3);
+    EXPECT_EQ(w.Stranice->tabText(0), "Rezultati");
+    EXPECT_EQ(w.Stranice->tabText(1), "Presjek");
+    EXPECT_EQ(w.Stranice->tabText(2), "Nacrt armature");
+    EXPECT_EQ(w.Stranice->geometry().left(), 370);
+    EXPECT_EQ(w.Stranice->geometry().right(), w.width() - 1);
+    EXPECT_TRUE(w.MemoRezultati->isReadOnly());
+    EXPECT_EQ(w.MemoRezultati->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(QFontInfo(w.MemoRezultati->font()).fixedPitch());
+    EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
+    EXPECT_FALSE(w.MfPresjek);
+    EXPECT_FALSE(w.MfNacrt);
+}
+
+TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
+    const struct {
+        int y;
+        const char* tekst;
+    } redovi[23] = {
+        {112, "5"},   {136, "30"},  {160, "30"},   {184, "50"}, {208, "20"},  {232, "300"},
+        {256, "300"}, {280, "0"},   {332, "30"},   {356, "10"}, {380, "0.3"}, {482, "25"},
+        {506, "16"},  {530, "1.5"}, {554, "1.15"}, {578, "1"},  {630, "0.3"}, {654, "250"},
+        {678, "50"},  {702, "28"},  {726, "0"},    {808, "0"},  {832, "0"},
+    };
+    for (int i = 0; i < 23; ++i) {
+        EXPECT_EQ(w.Polja[i]->geometry(), QRect(250, redovi[i].y, 80, 21)) << i;
+        EXPECT_EQ(w.Polja[i]->text(), redovi[i].tekst) << i;
+        EXPECT_EQ(w.Natpisi[i]->pos(), QPoint(16, redovi[i].y + 3)) << i;
+        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(NatpisiPolja[i])) << i;
+        EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
+    }
+    // the last row ends at 853, and so does the scrolled content
+    EXPECT_EQ(w.Polja[22]->geometry().bottom() + 1, 853);
+    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 853);
+}
+
+TEST_F(Prozor, OtherRowsAndHeadings) {
+    const struct {
+        const char* tekst;
+        QPoint mjesto;
+        bool podebljano;
+    } natpisi[] = {
+        {"Oznaka pozicije", {16, 9}, false}, {"Geometrija", {8, 92}, true},
+        {"Opterećenje", {8, 312}, true},     {"Materijal", {8, 436}, true},
+        {"Razred betona", {16, 459}, false}, {"Uporabljivost", {8, 610}, true},
+        {"Klasa cementa", {16, 753}, false}, {"Armatura (0 = program sam bira)", {8, 788}, true},
+    };
+    for (const auto& n : natpisi) {
+        QLabel* l = Natpis(QString::fromUtf8(n.tekst));
+        ASSERT_NE(l, nullptr) << n.tekst;
+        EXPECT_EQ(l->pos(), n.mjesto) << n.tekst;
+        EXPECT_EQ(l->font().bold(), n.podebljano) << n.tekst;
+    }
+
+    EXPECT_EQ(w.EdOznaka->geometry(), QRect(250, 6, 80, 21));
+    EXPECT_EQ(w.EdOznaka->text(), "POZ 411");
+
+    EXPECT_EQ(w.RgPresjek->geometry(), QRect(8, 34, 322, 44));
+    EXPECT_EQ(w.RgPresjek->title(), QStringLiteral("Poprečni presjek"));
+    const auto tipovi = w.RgPresjekGumbi->buttons();
+    ASSERT_EQ(tipovi.size(), 3);
+    EXPECT_EQ(w.RgPresjekGumbi->button(0)->text(), "pravokutni");
+    EXPECT_EQ(w.RgPresjekGumbi->button(1)->text(), "T");
+    EXPECT_EQ(w.RgPresjekGumbi->button(2)->text(), "poluT");
+    EXPECT_EQ(w.RgPresjekGumbi->checkedId(), 1);
+
+    EXPECT_EQ(w.ChkVlastitaTezina->geometry(), QRect(16, 404, 314, 20));
+    EXPECT_EQ(w.ChkVlastitaTezina->text(),
+              QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m3)"));
+    EXPECT_TRUE(w.ChkVlastitaTezina->isChecked());
+
+    EXPECT_EQ(w.CbBeton->geometry(), QRect(250, 456, 80, 21));
+    EXPECT_FALSE(w.CbBeton->isEditable());
+    QStringList razredi;
+    for (int i = 0; i < w.CbBeton->count(); ++i)
+        razredi << w.CbBeton->itemText(i);
+    EXPECT_EQ(razredi,
+              QStringList({"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}));
+    EXPECT_EQ(w.CbBeton->currentIndex(), 0);
+
+    EXPECT_EQ(w.CbCement->geometry(), QRect(250, 750, 80, 21));
+    EXPECT_FALSE(w.CbCement->isEditable());
+    ASSERT_EQ(w.CbCement->count(), 3);
+    EXPECT_EQ(w.CbCement->itemText(0), "S");
+    EXPECT_EQ(w.CbCement->itemText(2), "R");
+    EXPECT_EQ(w.CbCement->currentText(), "N");
+}
+
+TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
+    w.show();
+    QApplication::processEvents();
+    QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
+    EXPECT_TRUE(traka->isVisible());
+    EXPECT_EQ(traka->maximum(), 853 - w.ScrollUlaz->viewport()->height());
+    traka->setValue(traka->maximum());
+    QApplication::processEvents();
+    // the last row is now in view, above the buttons
+    const QPoint dno = w.Polja[22]->mapTo(&w, QPoint(0, w.Polja[22]->height()));
+    EXPECT_LE(dno.y(), w.PanelGumbi->geometry().top());
+    EXPECT_TRUE(w.BtnIfc->isVisible());
+}
+
+TEST_F(Prozor, FocusFollowsTheRows) {
+    std::vector<QWidget*> ocekivano = {w.EdOznaka};
+    for (QAbstractButton* b : w.RgPresjekGumbi->buttons())
+        ocekivano.push_back(b);
+    for (int i = 0; i <= 10; ++i)
+        ocekivano.push_back(w.Polja[i]);
+    ocekivano.push_back(w.ChkVlastitaTezina);
+    ocekivano.push_back(w.CbBeton);
+    for (int i = 11; i <= 20; ++i)
+        ocekivano.push_back(w.Polja[i]);
+    ocekivano.push_back(w.CbCement);
+    ocekivano.push_back(w.Polja[21]);
+    ocekivano.push_back(w.Polja[22]);
+
+    std::vector<QWidget*> lanac;
+    QWidget* sadrzaj = w.ScrollUlaz->widget();
+    for (QWidget* v = w.EdOznaka; lanac.size() < ocekivano.size(); v = v->nextInFocusChain()) {
+        if (sadrzaj->isAncestorOf(v) && (v->focusPolicy() & Qt::TabFocus))
+            lanac.push_back(v);
+        if (v->nextInFocusChain() == w.EdOznaka)
+            break;
+    }
+    EXPECT_EQ(lanac, ocekivano);
+}
+
+TEST_F(Prozor, SectionTypeEnablesItsRows) {
+    const struct {
+        int tip;
+        bool ploca; // hf, left distance, beff
+        bool desno; // right distance
+        const char* natpisLijevo;
+    } slucajevi[] = {
+        {0, false, false, "Svijetli razmak rebara lijevo [cm]"},
+        {2, true, false, "Svijetli razmak do susj. rebra [cm]"},
+        {1, true, true, "Svijetli razmak rebara lijevo [cm]"},
+    };
+    for (const auto& s : slucajevi) {
+        w.RgPresjekGumbi->button(s.tip)->click();
+        for (int i = 0; i < 23; ++i) {
+            const bool omoguceno = i == 6 ? s.desno : (i == 4 || i == 5 || i == 7) ? s.ploca : true;
+            EXPECT_EQ(w.Polja[i]->isEnabled(), omoguceno) << s.tip << " row " << i;
+            EXPECT_EQ(w.Natpisi[i]->isEnabled(), omoguceno) << s.tip << " row " << i;
+        }
+        EXPECT_EQ(w.Natpisi[5]->text(), QString::fromUtf8(s.natpisLijevo)) << s.tip;
+        EXPECT_EQ(w.Polja[4]->text(), "20"); // disabled rows keep their text
+    }
+}
+
+TEST_F(Prozor, CommaLocaleShowsCommas) {
+    TLazniDijalozi d;
+    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    EXPECT_EQ(hr.Polja[10]->text(), "0,3");
+    EXPECT_EQ(hr.Polja[13]->text(), "1,5");
+    EXPECT_EQ(hr.Polja[14]->text(), "1,15");
+    EXPECT_EQ(hr.Polja[17]->text(), "250");
+}
+
+} // namespace
+} // namespace trabion

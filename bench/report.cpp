@@ -1,0 +1,45 @@
+// The whole calculation report of the default beam: typed into the .docx model, then zipped
+// into the package in memory (no pictures: their files come from the drawings).
+#include "engine/ProracunGrede.h"
+#include "engine/Tablice.h"
+#include "report/Docx.h"
+#include "report/Izvjestaj.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace trabion;
+
+namespace {
+
+struct TZadana {
+    TUlaz U;
+    TRez R;
+    TZadana() {
+        ZadaniUlaz(U);
+        ProracunGrede(U, R);
+    }
+};
+
+} // namespace
+
+static void BM_Izvjestaj_model(benchmark::State& state) {
+    const TZadana z;
+    for (auto _ : state) {
+        TDocxWord word;
+        IzvjestajUWord(word, z.U, z.R, "", "", ',');
+        benchmark::DoNotOptimize(word.Dokument().Tijelo.data());
+    }
+}
+BENCHMARK(BM_Izvjestaj_model);
+
+static void BM_Izvjestaj_paket(benchmark::State& state) {
+    const TZadana z;
+    for (auto _ : state) {
+        TDocxWord word;
+        IzvjestajUWord(word, z.U, z.R, "", "", ',');
+        const std::string paket = DocxPaket(word.Dokument());
+        benchmark::DoNotOptimize(paket.data());
+        state.counters["bajtova"] = double(paket.size());
+    }
+}
+BENCHMARK(BM_Izvjestaj_paket);

@@ -1,0 +1,15 @@
+// trabion-cli --docx: the calculation report as a .docx file.
+#pragma once
+
+#include "engine/Zapisi.h"
+
+#include <string>
+
+namespace trabion {
+
+// Saves the section and the sheet as greda_presjek.emf and greda_nacrt.emf in the temporary
+// folder, as the window's Word command does, then writes the report embedding them. Numbers
+// use the given decimal separator.
+void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+} // namespace trabion

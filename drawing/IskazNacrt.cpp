@@ -1,0 +1,189 @@
+#include "drawing/IskazNacrt.h"
+
+#include "drawing/Nacrt.h"
+#include "drawing/Primitivi.h"
+#include "engine/BrojTekst.h"
+#include "engine/Tablice.h"
+
+#include <algorithm>
+#include <string>
+
+namespace trabion {
+
+namespace {
+
+constexpr int th = VisinaTekstaNacrta;
+constexpr TBoja Crna = RGB(0, 0, 0);
+constexpr TBoja BojaZaglavlja = RGB(224, 224, 224);
+constexpr TBoja Bijela = RGB(255, 255, 255);
+constexpr int SirinaKolicina = 480; // the quantities table
+constexpr int SirinaStavke = 300;
+
+struct TTablica {
+    TRisac& d;
+    int RH;
+    char sep;
+
+    std::string Broj(double v, int decimala) const { return FiksniBroj(v, decimala, sep); }
+
+    // Poravnanje 0 left, 2 right, anything else centred; 8 units clear of the cell's edge.
+    void TekstUCeliji(int x1, int x2, int vrh, int poravnanje, bool podebljano,
+                      const std::string& tekst) const {
+        const int x = poravnanje == 0 ? x1 + 8 : poravnanje == 2 ? x2 - 8 : (x1 + x2) / 2;
+        d.Tekst(x, vrh + RH / 2, tekst, poravnanje == 0 || poravnanje == 2 ? poravnanje : 1, th,
+                podebljano, false, Crna);
+    }
+
+    void Olovka() const { d.PostaviOlovku(Crna, 1, "TABLICA", false); }
+
+    void SjenaReda(int x1, int x2, int vrh) const {
+        d.PostaviIspunu(true, BojaZaglavlja);
+        d.Pravokutnik(x1, vrh, x2, vrh + RH);
+        d.PostaviIspunu(false, Bijela);
+    }
+};
+
+std::string NazivOblika(uint8_t oblik) {
+    switch (oblik) {
+    case 0:
+        return "ravna";
+    case 1:
+        return "U-šipka";
+    default:
+        return "spona";
+    }
+}
+
+} // namespace
+
+TPromjeriIskaza PromjeriIskaza(const TRez& R) {
+    TPromjeriIskaza P;
+    P.BrojPozicija = std::clamp<int>(R.BrojPozicija, 0, static_cast<int>(R.Pozicije.size()));
+    const int n = P.BrojPozicija;
+    for (int i = 0; i < n; ++i) {
+        const int d = R.Pozicije[i].Promjer;
+        if (std::find(P.D.begin(), P.D.end(), d) == P.D.end())
+            P.D.push_back(d);
+    }
+    // An exchange sort, as the columns have always been ordered.
+    for (std::size_t i = 0; i + 1 < P.D.size(); ++i)
+        for (std::size_t j = i + 1; j < P.D.size(); ++j)
+            if (P.D[j] < P.D[i])
+                std::swap(P.D[i], P.D[j]);
+
+    P.S.assign(P.D.size(), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const TPozicija& poz = R.Pozicije[i];
+        const auto k = std::find(P.D.begin(), P.D.end(), poz.Promjer) - P.D.begin();
+        P.S[k] += poz.Komada * poz.Duljina / 100;
+    }
+    for (std::size_t k = 0; k < P.D.size(); ++k) {
+        P.Masa.push_back(MasaSipke(P.D[k]) * P.S[k]);
+        P.M += P.Masa.back();
+    }
+    P.Stupci = {40, 110, 260, 340, 440, 510};
+    for (std::size_t k = 1; k <= P.D.size(); ++k)
+        P.Stupci.push_back(510 + 110 * static_cast<int>(k));
+    return P;
+}
+
+void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 char separator) {
+    const TTablica t{d, L.VisinaReda, separator};
+    const int RH = L.VisinaReda;
+    const TPromjeriIskaza P = PromjeriIskaza(R);
+    const std::vector<int>& C = P.Stupci;
+    const int Cn = C.back();
+    const int nD = static_cast<int>(P.D.size());
+    const int nPoz = P.BrojPozicija;
+    const int y0 = L.YTablice + th + 10;
+    const auto red = [&](int r) { return y0 + r * RH; };
+    const int naslov = Zaokruzi(1.2 * th);
+
+    // Bar schedule.
+    t.Olovka();
+    d.Tekst(40, L.YTablice, "ISKAZ ARMATURE (B500B)", 0, naslov, true, false, Crna);
+    t.SjenaReda(C[0], Cn, red(0));
+    const char* zaglavlje[] = {"Poz", "Oblik", "{fi} [mm]", "L [m]", "kom"};
+    for (int j = 0; j < 5; ++j)
+        t.TekstUCeliji(C[j], C[j + 1], red(0), 1, true, zaglavlje[j]);
+    for (int k = 0; k < nD; ++k)
+        t.TekstUCeliji(C[5 + k], C[6 + k], red(0), 1, true, FiTekst(P.D[k]) + " [m]");
+
+    for (int i = 0; i < nPoz; ++i) {
+        const TPozicija& poz = R.Pozicije[i];
+        const int vrh = red(i + 1);
+        t.TekstUCeliji(C[0], C[1], vrh, 1, false, std::to_string(poz.Broj));
+        t.TekstUCeliji(C[1], C[2], vrh, 1, false, NazivOblika(poz.Oblik));
+        t.TekstUCeliji(C[2], C[3], vrh, 1, false, std::to_string(poz.Promjer));
+        t.TekstUCeliji(C[3], C[4], vrh, 2, false, t.Broj(poz.Duljina / 100, 2));
+        t.TekstUCeliji(C[4], C[5], vrh, 2, false, std::to_string(poz.Komada));
+        const auto k = std::find(P.D.begin(), P.D.end(), poz.Promjer) - P.D.begin();
+        t.TekstUCeliji(C[5 + k], C[6 + k], vrh, 2, false,
+                       t.Broj(poz.Komada * poz.Duljina / 100, 2));
+    }
+
+    const int ukupno = red(nPoz + 1);
+    t.TekstUCeliji(C[0], C[5], ukupno, 2, true, "Ukupna duljina [m]");
+    t.TekstUCeliji(C[0], C[5], ukupno + RH, 2, false, "Jedinična masa [kg/m]");
+    t.TekstUCeliji(C[0], C[5], ukupno + 2 * RH, 2, true, "Masa [kg]");
+    for (int k = 0; k < nD; ++k) {
+        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno, 2, true, t.Broj(P.S[k], 2));
+        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno + RH, 2, false, t.Broj(MasaSipke(P.D[k]), 3));
+        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno + 2 * RH, 2, true, t.Broj(P.Masa[k], 1));
+    }
+    const int zadnji = ukupno + 3 * RH;
+    t.Olovka();
+    t.SjenaReda(C[0], Cn, zadnji);
+    t.TekstUCeliji(C[0], C[5], zadnji, 2, true, "UKUPNO ARMATURE [kg]");
+    t.TekstUCeliji(C[5], Cn, zadnji, 2, true, t.Broj(P.M, 1));
+
+    t.Olovka();
+    const int nRedova = nPoz + 5;
+    for (int i = 0; i <= nRedova; ++i)
+        d.Linija(C[0], red(i), Cn, red(i));
+    for (int x : {C[0], C[5], Cn})
+        d.Linija(x, y0, x, red(nRedova));
+    for (int j = 1; j <= 4; ++j)
+        d.Linija(C[j], y0, C[j], red(nPoz + 1));
+    for (int j = 6; j <= 4 + nD; ++j)
+        d.Linija(C[j], y0, C[j], red(nRedova - 1));
+
+    // Quantities table, only where it fits beside the bar schedule.
+    const int xT = Cn + 60;
+    if (xT + SirinaKolicina > L.SirinaLista)
+        return;
+    const int xV = xT + SirinaStavke;
+    const int xK = xT + SirinaKolicina;
+    t.Olovka();
+    d.Tekst(xT, L.YTablice, "ISKAZ BETONA I OPLATE", 0, naslov, true, false, Crna);
+    t.SjenaReda(xT, xK, red(0));
+    t.TekstUCeliji(xT, xV, red(0), 0, true, "Stavka");
+    t.TekstUCeliji(xV, xK, red(0), 2, true, "Količina");
+
+    const std::string beton = std::string("Beton ") + RazrediBetona.at(U.RazredBetona) +
+                              (U.Presjek != 0 ? " (rebro)" : "");
+    const struct {
+        std::string stavka, kolicina;
+    } redovi[] = {
+        {beton, t.Broj(R.Vbeton, 3) + " m{3}"},
+        {"Oplata", t.Broj(R.Oplata, 2) + " m{2}"},
+        {"Armatura B500B", t.Broj(P.M, 1) + " kg"},
+        {"Utrošak armature", R.Vbeton > 0 ? t.Broj(P.M / R.Vbeton, 0) + " kg/m{3}" : ""},
+    };
+    for (int i = 0; i < 4; ++i) {
+        t.TekstUCeliji(xT, xV, red(i + 1), 0, false, redovi[i].stavka);
+        t.TekstUCeliji(xV, xK, red(i + 1), 2, false, redovi[i].kolicina);
+    }
+
+    t.Olovka();
+    for (int i = 0; i <= 5; ++i)
+        d.Linija(xT, red(i), xK, red(i));
+    for (int x : {xT, xV, xK})
+        d.Linija(x, y0, x, red(5));
+    if (U.Presjek != 0)
+        d.Tekst(xT, red(5) + th, "Beton i oplata ploče obračunavaju se uz ploču.", 0,
+                Zaokruzi(0.85 * th), false, false, Crna);
+}
+
+} // namespace trabion

@@ -1,0 +1,338 @@
+#include "drawing/Nacrt.h"
+
+#include "drawing/DxfRisac.h"
+#include "drawing/IskazNacrt.h"
+#include "drawing/Primitivi.h"
+#include "engine/Iskaz.h"
+#include "engine/Tablice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace trabion {
+
+namespace {
+
+constexpr int th = VisinaTekstaNacrta;
+constexpr TBoja Crna = RGB(0, 0, 0);
+constexpr TBoja BojaArmature = RGB(32, 32, 32);
+constexpr TBoja BojaKote = RGB(80, 80, 80);
+constexpr TBoja BojaSrafure = RGB(128, 128, 128);
+constexpr TBoja BojaOznake = RGB(192, 0, 0);
+constexpr TBoja BojaBetona = RGB(245, 245, 245);
+constexpr TBoja Bijela = RGB(255, 255, 255);
+
+// A bar whose straight part lies at y1, with legs ending at y2 at both ends.
+void UOblik(TRisac& d, int x1, int x2, int y1, int y2) {
+    d.Polilinija({{x1, y2}, {x1, y1}, {x2, y1}, {x2, y2}});
+}
+
+// A plain black text of the sheet.
+void Natpis(TRisac& d, int x, int y, const std::string& tekst, int poravnanje, int visina,
+            bool podebljano = false) {
+    d.Tekst(x, y, tekst, poravnanje, visina, podebljano, false, Crna);
+}
+
+// Position 3 on the elevation marks the stirrup nearest to 0.66 Lgrede (the first on a tie).
+double SponaOznake(const TRez& R) {
+    const double cilj = 0.66 * R.Lgrede;
+    double najbliza = R.xSpona.front();
+    for (double xs : R.xSpona)
+        if (std::abs(xs - cilj) < std::abs(najbliza - cilj))
+            najbliza = xs;
+    return najbliza;
+}
+
+struct TCrtanje {
+    TRisac& d;
+    const TUlaz& U;
+    const TRez& R;
+    const TRasporedNacrta& L;
+    char sep;
+    double c;            // cover, cm
+    double y1, y2, yGor; // bar depths below the top face, cm
+    std::string F(int n, double v) const { return FormatBroja(n, v, sep); }
+
+    void Naslov();
+    void Oslonci();
+    void Greda();
+    void Spone();
+    void Sipke();
+    void PresjekAA();
+    void OznakePogleda();
+    void KoteZona();
+    void KotaUkupno();
+    void Oblici();
+};
+
+void TCrtanje::Naslov() {
+    d.PostaviOlovku(Crna, 1, "TEKST", false);
+    Natpis(d, L.SirinaLista / 2, L.YNaslova, "NACRT ARMATURE GREDE  " + U.Oznaka, 1, 28, true);
+    Natpis(d, L.SirinaLista / 2, L.YNaslova + 32,
+           NazivPresjeka(U.Presjek) + "  {crta}  " + RazrediBetona.at(U.RazredBetona) +
+               ", B500B  {crta}  c = " + F(0, U.cnom) + " mm  {crta}  mjere u cm",
+           1, th);
+}
+
+void TCrtanje::Oslonci() {
+    const int yb = L.YDolje + L.VisinaOslonca;
+    const int lijevi[4] = {L.X(0), L.YDolje, L.X(U.bsup), yb};
+    const int desni[4] = {L.X(R.Lgrede - U.bsup), L.YDolje, L.X(R.Lgrede), yb};
+    d.PostaviOlovku(Crna, 1, "OSLONCI", false);
+    d.Pravokutnik(lijevi[0], lijevi[1], lijevi[2], lijevi[3]);
+    d.Pravokutnik(desni[0], desni[1], desni[2], desni[3]);
+    d.PostaviOlovku(BojaSrafure, 1, "OSLONCI", false);
+    d.Srafura(lijevi[0], lijevi[1], lijevi[2], lijevi[3], 8);
+    d.Srafura(desni[0], desni[1], desni[2], desni[3], 8);
+}
+
+void TCrtanje::Greda() {
+    d.PostaviOlovku(Crna, 2, "BETON", false);
+    d.PostaviIspunu(true, BojaBetona);
+    d.Pravokutnik(L.X(0), L.Y(0), L.X(R.Lgrede), L.Y(U.h));
+    d.PostaviIspunu(false, Bijela);
+    if (U.Presjek != 0) {
+        d.PostaviOlovku(BojaKote, 1, "BETON", true);
+        d.Linija(L.X(0), L.Y(U.hf), L.X(R.Lgrede), L.Y(U.hf));
+        d.Tekst(L.X(R.Lgrede) - 6, L.Y(U.hf / 2), "ploča", 2, Zaokruzi(0.8 * th), false, false,
+                BojaKote);
+    }
+}
+
+void TCrtanje::Spone() {
+    d.PostaviOlovku(BojaArmature, 1, "ARMATURA", false);
+    for (double xs : R.xSpona)
+        d.Linija(L.X(xs), L.Y(c), L.X(xs), L.Y(U.h - c));
+}
+
+void TCrtanje::Sipke() {
+    const int w = std::max(4, Zaokruzi(R.fiDonja / 10.0 * L.MjeriloPogleda) + 2);
+    const int xl = L.X(c);
+    const int xd = L.X(R.Lgrede - c);
+    d.PostaviOlovku(BojaArmature, 3, "ARMATURA", false);
+    UOblik(d, xl + w, xd - w, L.Y(yGor), L.Y(c + R.Pozicije[1].B));
+    d.PostaviOlovku(BojaArmature, 4, "ARMATURA", false);
+    UOblik(d, xl, xd, L.Y(y1), L.Y(c));
+    if (R.nRed2 > 0)
+        UOblik(d, xl + 2 * w, xd - 2 * w, L.Y(y2), L.Y(c));
+}
+
+void TCrtanje::PresjekAA() {
+    const int xA = L.X(R.Lgrede / 2);
+    d.PostaviOlovku(Crna, 3, "OZNAKE", false);
+    d.Linija(xA, L.Y(0) - 22, xA, L.Y(0) - 6);
+    d.Linija(xA, L.Y(U.h) + 6, xA, L.Y(U.h) + 22);
+    d.PostaviOlovku(Crna, 1, "OZNAKE", false);
+    Natpis(d, xA + 8, L.Y(0) - 16, "A", 0, th, true);
+    Natpis(d, xA + 8, L.Y(U.h) + 16, "A", 0, th, true);
+}
+
+void TCrtanje::OznakePogleda() {
+    const int yM = L.YGore - th - 22;
+    const int pomak = Zaokruzi(0.75 * th); // the circle is centred on the leader
+    const auto vodilica = [&](int x, int ya, int yb) {
+        d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
+        d.Linija(x, ya, x, yb);
+    };
+
+    int xP = L.X(0.22 * R.Lgrede);
+    vodilica(xP, L.Y(yGor), yM);
+    OznakaPozicije(d, xP - pomak, yM - th + 2, 2,
+                   std::to_string(R.nGornja) + FiTekst(R.fiGornja) +
+                       "   L = " + F(0, R.Pozicije[1].Duljina),
+                   th);
+
+    if (!R.xSpona.empty()) {
+        xP = L.X(SponaOznake(R));
+        vodilica(xP, L.Y(c), yM);
+        OznakaPozicije(d, xP - pomak, yM - th + 2, 3,
+                       FiTekst(R.fiSpone) + "   " + std::to_string(R.nSpona) +
+                           " kom   L = " + F(0, R.Pozicije[2].Duljina),
+                       th);
+    }
+
+    xP = L.X(0.36 * R.Lgrede);
+    vodilica(xP, L.Y(y1), L.YOznakeDolje - th + 2);
+    OznakaPozicije(d, xP - pomak, L.YOznakeDolje, 1,
+                   std::to_string(R.nDonja) + FiTekst(R.fiDonja) +
+                       "   L = " + F(0, R.Pozicije[0].Duljina),
+                   th);
+}
+
+void TCrtanje::KoteZona() {
+    const bool zone = R.LZona > 0;
+    const std::vector<double> t = zone
+                                      ? std::vector<double>{0,
+                                                            U.bsup,
+                                                            U.bsup + R.LZona,
+                                                            R.Lgrede - U.bsup - R.LZona,
+                                                            R.Lgrede - U.bsup,
+                                                            R.Lgrede}
+                                      : std::vector<double>{0, U.bsup, R.Lgrede - U.bsup, R.Lgrede};
+    const std::size_t n = t.size() - 1; // segments
+    for (std::size_t i = 0; i < n; ++i) {
+        const int xa = L.X(t[i]);
+        const int xb = L.X(t[i + 1]);
+        KotaH(d, xa, xb, L.YKoteZona, F(1, t[i + 1] - t[i]), th);
+        d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
+        if (i == 0 || i == n - 1)
+            continue; // the supports carry no spacing
+        const bool srednji = zone ? i == 2 : true;
+        const double s = srednji ? R.sSredina : R.sLezaj;
+        d.Tekst((xa + xb) / 2, L.YKoteZona + th / 2 + 8, FiTekst(R.fiSpone) + "/" + F(1, s), 1, th,
+                false, false, BojaOznake);
+    }
+}
+
+void TCrtanje::KotaUkupno() {
+    KotaH(d, L.X(0), L.X(R.Lgrede), L.YKoteUkupno,
+          "L = " + F(1, R.Lgrede) + "   (svijetli raspon " + F(1, 100 * U.Lsv) + ", ležajevi " +
+              F(1, U.bsup) + ")",
+          th);
+}
+
+void TCrtanje::Oblici() {
+    d.PostaviOlovku(Crna, 1, "TEKST", false);
+    Natpis(d, 40, L.YOblika, "OBLIK ARMATURE", 0, Zaokruzi(1.2 * th), true);
+
+    const auto oznaka = [&](int y, int broj, const TPozicija& P, const std::string& dodatak) {
+        OznakaPozicije(d, 40, y, broj,
+                       std::to_string(P.Komada) + FiTekst(P.Promjer) + "   L = " + F(0, P.Duljina) +
+                           " cm" + dodatak,
+                       th);
+    };
+    const auto armatura = [&] { d.PostaviOlovku(BojaArmature, 3, "ARMATURA", false); };
+    const auto kotiranje = [&] { d.PostaviOlovku(Crna, 1, "TEKST", false); };
+
+    // Position 1: legs up.
+    {
+        const TPozicija& P = R.Pozicije[0];
+        oznaka(L.YPoz1, 1, P, "");
+        const int a = Zaokruzi(P.A * L.MjeriloSipki);
+        const int b = Zaokruzi(P.B * L.MjeriloSipki);
+        const int yt = L.YPoz1 + th + 16;
+        const int yb = yt + b;
+        armatura();
+        UOblik(d, 80, 80 + a, yb, yt);
+        kotiranje();
+        Natpis(d, 74, (yt + yb) / 2, F(0, P.B), 2, th);
+        Natpis(d, 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, th);
+        Natpis(d, (80 + 80 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, th);
+    }
+    // Position 2: legs down.
+    {
+        const TPozicija& P = R.Pozicije[1];
+        oznaka(L.YPoz2, 2, P, "");
+        const int a = Zaokruzi(P.A * L.MjeriloSipki);
+        const int b = Zaokruzi(P.B * L.MjeriloSipki);
+        const int yt = L.YPoz2 + 2 * th + 24;
+        const int yb = yt + b;
+        armatura();
+        UOblik(d, 80, 80 + a, yt, yb);
+        kotiranje();
+        Natpis(d, (80 + 80 + a) / 2, yt - th / 2 - 6, F(0, P.A), 1, th);
+        Natpis(d, 74, (yt + yb) / 2, F(0, P.B), 2, th);
+        Natpis(d, 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, th);
+    }
+    // Position 3: the closed stirrup with its two 135° hooks at the top-left corner.
+    {
+        const TPozicija& P = R.Pozicije[2];
+        const std::string raspodjela =
+            R.sLezaj < R.sSredina
+                ? "   (2{x}" + std::to_string(R.nSponaZona) + " kom /" + F(1, R.sLezaj) + " + " +
+                      std::to_string(R.nSponaSredina) + " kom /" + F(1, R.sSredina) + ")"
+                : "   (/" + F(1, R.sSredina) + ")";
+        oznaka(L.YPoz3, 3, P, raspodjela);
+        const int a = Zaokruzi(P.A * L.MjeriloSpone);
+        const int b = Zaokruzi(P.B * L.MjeriloSpone);
+        const int x1 = 120;
+        const int yt = L.YPoz3 + th + 22;
+        const int yb = yt + b;
+        const int k = Zaokruzi(0.7 * L.MjeriloSpone * std::min(P.C, P.A / 2));
+        armatura();
+        d.Pravokutnik(x1, yt, x1 + a, yb);
+        d.Linija(x1, yt + 6, x1 + k, yt + 6 + k);
+        d.Linija(x1 + 6, yt, x1 + 6 + k, yt + k);
+        kotiranje();
+        Natpis(d, (x1 + x1 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, th);
+        Natpis(d, x1 + a + 8, (yt + yb) / 2, F(0, P.B), 0, th);
+        Natpis(d, x1 + a + 60, yt + th / 2, "kuke 2 {x} " + F(0, P.C) + " (135°)", 0,
+               Zaokruzi(0.85 * th));
+    }
+}
+
+} // namespace
+
+int TRasporedNacrta::X(double v) const {
+    return X0Pogleda + Zaokruzi(v * MjeriloPogleda);
+}
+int TRasporedNacrta::Y(double w) const {
+    return YGore + Zaokruzi(w * MjeriloPogleda);
+}
+
+TRasporedNacrta RasporedNacrta(const TUlaz& U, const TRez& R) {
+    TRasporedNacrta L;
+    const double s = std::min(1240.0 / R.Lgrede, 4.0);
+    L.SirinaLista = 1400;
+    L.MjeriloPogleda = s;
+    L.X0Pogleda = Zaokruzi((1400 - 160 - R.Lgrede * s) / 2) + 80;
+    L.YNaslova = 32;
+    L.YGore = 2 * th + 95 + 20;
+    L.YDolje = Zaokruzi(s * U.h) + L.YGore;
+    L.VisinaOslonca = std::max(20, Zaokruzi(std::min(0.8 * U.h, 30.0) * s));
+    L.YOznakeDolje = L.YDolje + L.VisinaOslonca + th + 14;
+    L.YKoteZona = L.YOznakeDolje + th + 34;
+    L.YKoteUkupno = L.YKoteZona + 2 * th + 30;
+    L.YOblika = L.YKoteUkupno + th + 50;
+    L.YPoz1 = L.YOblika + th + 30;
+    L.MjeriloSipki = std::min((Zaokruzi(0.6 * 1400) - 160) / R.Pozicije[0].A, s);
+    L.MjeriloSpone = std::min(200 / R.Pozicije[2].B, 4.0);
+    L.VisinaPoz1 = Zaokruzi(R.Pozicije[0].B * L.MjeriloSipki) + 2 * th + 42;
+    L.VisinaPoz2 = Zaokruzi(R.Pozicije[1].B * L.MjeriloSipki) + 2 * th + 54;
+    L.VisinaPoz3 = Zaokruzi(R.Pozicije[2].B * L.MjeriloSpone) + 3 * th + 42;
+    L.YPoz2 = L.YPoz1 + L.VisinaPoz1;
+    L.YPoz3 = L.YPoz2 + L.VisinaPoz2;
+    L.OkvirPresjeka = {860, L.YOblika - 10, 1390, L.YOblika + 470};
+    L.YTablice = std::max(L.YPoz3 + L.VisinaPoz3, L.OkvirPresjeka.Dolje) + 40;
+    L.VisinaReda = th + 16;
+    L.VisinaLista = (R.BrojPozicija + 5) * L.VisinaReda + L.YTablice + th + 70;
+    return L;
+}
+
+void CrtajNacrt(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                char separator) {
+    TCrtanje c{d, U, R, L, separator, U.cnom / 10, 0, 0, 0};
+    TNizD x1, x2, xGor;
+    RasporedSipki(U, R, c.y1, c.y2, c.yGor, x1, x2, xGor);
+
+    c.Naslov();
+    c.Oslonci();
+    c.Greda();
+    c.Spone();
+    c.Sipke();
+    c.PresjekAA();
+    c.OznakePogleda();
+    c.KoteZona();
+    c.KotaUkupno();
+    c.Oblici();
+    CrtajPresjek(d, L.OkvirPresjeka, U, R, "PRESJEK A-A", th, separator);
+    CrtajIskaze(d, U, R, L, separator);
+}
+
+TSnimljenaSlika MetafileNacrta(const TUlaz& U, const TRez& R, char separator) {
+    const TRasporedNacrta L = RasporedNacrta(U, R);
+    TSnimajuciRisac d(L.SirinaLista, L.VisinaLista);
+    d.ObrisiPozadinu(L.SirinaLista, L.VisinaLista);
+    CrtajNacrt(d, U, R, L, separator);
+    return std::move(d.Slika);
+}
+
+void IzvozDxf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    const TRasporedNacrta L = RasporedNacrta(U, R);
+    TDxfRisac d(L.VisinaLista, 0.25);
+    CrtajNacrt(d, U, R, L, separator);
+    d.Spremi(put);
+}
+
+} // namespace trabion

@@ -1,0 +1,72 @@
+#include "drawing/Primitivi.h"
+
+#include "engine/BrojTekst.h"
+
+#include <cmath>
+
+namespace trabion {
+
+namespace {
+constexpr TBoja Crna = RGB(0, 0, 0);
+constexpr TBoja BojaKote = RGB(80, 80, 80);
+constexpr TBoja BojaOznake = RGB(192, 0, 0);
+constexpr TBoja Bijela = RGB(255, 255, 255);
+} // namespace
+
+int Zaokruzi(double x) {
+    return static_cast<int>(std::nearbyint(x)); // the default rounding mode: half to even
+}
+
+void KotaH(TRisac& d, int x1, int x2, int y, const std::string& tekst, int h) {
+    d.PostaviOlovku(BojaKote, 1, "KOTE", false);
+    d.Linija(x1, y, x2, y);
+    d.Linija(x1, y - 7, x1, y + 7);
+    d.Linija(x2, y - 7, x2, y + 7);
+    d.PostaviOlovku(BojaKote, 2, "KOTE", false);
+    d.Linija(x1 - 4, y + 4, x1 + 4, y - 4);
+    d.Linija(x2 - 4, y + 4, x2 + 4, y - 4);
+    d.Tekst((x1 + x2) / 2, y - h / 2 - 4, tekst, 1, h, false, false, Crna);
+}
+
+void KotaV(TRisac& d, int x, int y1, int y2, const std::string& tekst, int h) {
+    d.PostaviOlovku(BojaKote, 1, "KOTE", false);
+    d.Linija(x, y1, x, y2);
+    d.Linija(x - 7, y1, x + 7, y1);
+    d.Linija(x - 7, y2, x + 7, y2);
+    d.PostaviOlovku(BojaKote, 2, "KOTE", false);
+    d.Linija(x - 4, y1 + 4, x + 4, y1 - 4);
+    d.Linija(x - 4, y2 + 4, x + 4, y2 - 4);
+    d.Tekst(x - h / 2 - 4, (y1 + y2) / 2, tekst, 1, h, false, true, Crna);
+}
+
+void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst, int h) {
+    const int r = Zaokruzi(0.75 * h);
+    d.PostaviOlovku(BojaOznake, 2, "OZNAKE", false);
+    d.PostaviIspunu(true, Bijela);
+    d.Krug(x + r, y, r);
+    d.PostaviIspunu(false, Bijela);
+    d.Tekst(x + r, y, std::to_string(broj), 1, h, true, false, BojaOznake);
+    d.Tekst(x + 2 * r + 6, y, tekst, 0, h, false, false, Crna);
+}
+
+// The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj),
+// then the optional decimals of the pattern "0.##…" dropped when zero.
+std::string FormatBroja(int n, double value, char separator) {
+    std::string s = FiksniBroj(value, n, separator, 15);
+    if (n > 0 && s.find(separator) != std::string::npos &&
+        s.find_first_of("eE") == std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == separator)
+            s.pop_back();
+        if (s == "-0")
+            s = "0";
+    }
+    return s;
+}
+
+std::string FiTekst(int d) {
+    return "{fi}" + std::to_string(d);
+}
+
+} // namespace trabion

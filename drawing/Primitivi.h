@@ -1,0 +1,29 @@
+// Drawing primitives shared by the section and the sheet. Each sets the pen and layer
+// it needs and leaves them set when it returns.
+#pragma once
+
+#include "drawing/Risac.h"
+
+#include <string>
+
+namespace trabion {
+
+// Nearest integer, a half going to the even neighbour.
+int Zaokruzi(double x);
+
+// Horizontal dimension from x1 to x2 at y: line, end marks, 45° ticks, text centred above.
+void KotaH(TRisac& d, int x1, int x2, int y, const std::string& tekst, int h);
+// Vertical dimension at x from y1 to y2; the text reads upward, centred left of the line.
+void KotaV(TRisac& d, int x, int y1, int y2, const std::string& tekst, int h);
+// Red position mark: white-filled circle of radius rnd(0.75 h) whose left edge is at x, the
+// number in it, the text 6 units right of it.
+void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst, int h);
+
+// value with at most n decimals (pattern "0.##…"): rounded half away from zero, trailing zeros
+// and then a trailing separator dropped; n = 0 gives an integer. `separator` is the user's
+// regional decimal separator.
+std::string FormatBroja(int n, double value, char separator);
+// "{fi}" followed by d, e.g. "{fi}12".
+std::string FiTekst(int d);
+
+} // namespace trabion

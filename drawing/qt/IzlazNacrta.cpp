@@ -1,0 +1,41 @@
+#include "drawing/qt/IzlazNacrta.h"
+
+#include "drawing/EmfRisac.h"
+#include "drawing/Nacrt.h"
+#include "drawing/Presjek.h"
+#include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/Slike.h"
+
+namespace trabion {
+
+namespace {
+
+// The EMF texts are measured with Qt's fonts, which need the application object.
+void SpremiEmfQt(const TSnimljenaSlika& slika, const std::string& put) {
+    OsigurajAplikaciju();
+    SpremiEmf(slika, TQtMjerenjeTeksta{}, put);
+}
+
+} // namespace
+
+void PisiDxf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    IzvozDxf(U, R, put, separator);
+}
+
+void PisiEmfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiEmfQt(MetafilePresjeka(U, R, separator), put);
+}
+
+void PisiEmfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiEmfQt(MetafileNacrta(U, R, separator), put);
+}
+
+void PisiPngNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiPng(MetafileNacrta(U, R, separator), put);
+}
+
+void PisiSvgNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiSvg(MetafileNacrta(U, R, separator), put);
+}
+
+} // namespace trabion

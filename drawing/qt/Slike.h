@@ -1,0 +1,35 @@
+// Recorded pictures through Qt: painted into a rectangle, saved as PNG and SVG; and the
+// section picture files of trabion-cli.
+#pragma once
+
+#include "drawing/SnimljenaSlika.h"
+#include "engine/Zapisi.h"
+
+#include <QImage>
+#include <QRectF>
+#include <string>
+
+class QPainter;
+
+namespace trabion {
+
+// Fonts and painting need a QGuiApplication: makes one on the offscreen platform when the
+// process has none (trabion-cli).
+void OsigurajAplikaciju();
+
+// Plays the picture stretched into `cilj` (logical size -> cilj), as the window shows it.
+void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj);
+
+// The picture at its logical size, one pixel per unit, on white (antialiased).
+QImage SlikaUImage(const TSnimljenaSlika& slika);
+
+// Written whole or not at all; GreskaDatoteke names the file and the reason.
+void SpremiPng(const TSnimljenaSlika& slika, const std::string& put);
+void SpremiSvg(const TSnimljenaSlika& slika, const std::string& put);
+
+// trabion-cli --png-presjek / --svg-presjek: the 760 x 640 section picture of the design.
+// The numbers use the given decimal separator.
+void PisiPngPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+void PisiSvgPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+} // namespace trabion

@@ -1,0 +1,66 @@
+#include "ifc/IzvozIfc.h"
+
+#include "drawing/ZapisDatoteke.h"
+#include "ifc/DijeloviModela.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace trabion {
+
+TIfcPisac ModelGrede(const TUlaz& U, const TRez& R, char separator) {
+    TIfcPisac P;
+    const TOsnova O = PocetniEntiteti(P, U);
+    const TGredaIfc G = GredaIfc(P, O, U, R);
+    const std::vector<int32_t> sipke = SipkeIfc(P, O, G, U, R);
+    OdnosiISvojstva(P, O, G, sipke, U, R, separator);
+    return P;
+}
+
+void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatoteke,
+             std::string_view vrijeme) {
+    const auto red = [&izlaz](std::string_view tekst) { izlaz << tekst << "\r\n"; };
+    red("ISO-10303-21;");
+    red("HEADER;");
+    red("FILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');");
+    red("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + std::string(vrijeme) +
+        "',(''),(''),'Trabion','Trabion (" TRABION_OPIS_IZGRADNJE ")','');");
+    red("FILE_SCHEMA(('IFC4'));");
+    red("ENDSEC;");
+    red("DATA;");
+    for (const std::string& r : P.Redovi())
+        red(r);
+    red("ENDSEC;");
+    red("END-ISO-10303-21;");
+}
+
+std::string VrijemeIfc(const std::tm& t) {
+    char s[32];
+    return {s, std::strftime(s, sizeof s, "%Y-%m-%dT%H:%M:%S", &t)};
+}
+
+namespace {
+
+std::tm LokalnoVrijeme() {
+    const std::time_t sada = std::time(nullptr);
+    std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &sada);
+#else
+    localtime_r(&sada, &t);
+#endif
+    return t;
+}
+
+} // namespace
+
+void IzvozIfc(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    const TIfcPisac P = ModelGrede(U, R, separator);
+    const std::filesystem::path cilj(std::u8string(put.begin(), put.end()));
+    const std::u8string ime = cilj.filename().u8string();
+    std::ostringstream tekst;
+    PisiIfc(tekst, P, std::string(ime.begin(), ime.end()), VrijemeIfc(LokalnoVrijeme()));
+    ZapisiDatoteku(put, tekst.view());
+}
+
+} // namespace trabion

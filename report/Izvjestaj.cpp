@@ -1,0 +1,116 @@
+#include "report/Izvjestaj.h"
+
+#include "engine/Tablice.h"
+#include "report/Docx.h"
+#include "report/IzvjestajDijelovi.h"
+
+#include <vector>
+
+namespace trabion {
+
+void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
+                    const std::string& slikaPresjeka, const std::string& slikaNacrta,
+                    char separator) {
+    TWordVeza W = OtvoriWord(word, separator);
+    TSadrzaj S{W, U, R};
+    try {
+        PisiUvod(S, slikaPresjeka);
+        PisiSavijanje(S);
+        PisiPoprecnuSilu(S);
+        PisiSidrenje(S);
+        PisiUporabljivost(S);
+        PisiSazetak(S);
+        PisiNacrtIIskaz(S, slikaNacrta);
+    } catch (...) {
+        W.WordApp.ScreenUpdating(true);
+        throw;
+    }
+    W.WordApp.ScreenUpdating(true);
+}
+
+void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const std::string& slikaPresjeka,
+                       const std::string& slikaNacrta, const std::string& put, char separator) {
+    TDocxWord word;
+    IzvjestajUWord(word, U, R, slikaPresjeka, slikaNacrta, separator);
+    word.Spremi(put);
+}
+
+std::vector<std::string>
+DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi) {
+    std::vector<std::string> celije;
+    for (const auto& [lijevo, desno] : redovi) {
+        celije.push_back(lijevo);
+        celije.push_back(desno);
+    }
+    return celije;
+}
+
+void PisiUvod(TSadrzaj& S, const std::string& slikaPresjeka) {
+    const TUlaz& U = S.U;
+    const TRez& R = S.R;
+    const std::string presjek = NazivPresjeka(U.Presjek);
+
+    S.Naslov("Proračun Trabion " + U.Oznaka, 0);
+    S.Odlomak("Prosta greda, " + presjek +
+              ", jednoliko opterećenje. Proračun prema HRN EN 1992-1-1.");
+    S.Naslov("1. Ulazni podaci", 1);
+    const std::string ploca =
+        U.Presjek == 0 ? "–" : "h_f = " + S.B(U.hf, 1) + " cm;  b_eff = " + S.B(R.beff, 1) + " cm";
+    const std::string beton = std::string(RazrediBetona.at(size_t(U.RazredBetona))) +
+                              ";  {gama}_c = " + S.B(U.gamaC, 2) +
+                              ";  {alfa}_cc = " + S.B(U.alfaCC, 2);
+    const std::vector<std::string> ulaz = DvaStupca({
+        {"Veličina", "Vrijednost"},
+        {"Svijetli raspon", "L_sv = " + S.B(U.Lsv, 2) + " m"},
+        {"Širina ležaja", "b_sup = " + S.B(U.bsup, 1) + " cm"},
+        {"Presjek", presjek},
+        {"Rebro", "b_w/h = " + S.B(U.bw, 1) + "/" + S.B(U.h, 1) + " cm"},
+        {"Ploča", ploca},
+        {"Dodatno stalno opterećenje", "g = " + S.B(U.g, 2) + " kN/m"},
+        {"Uporabno opterećenje", "q = " + S.B(U.q, 2) + " kN/m;  {psi}_2 = " + S.B(U.psi2, 2)},
+        {"Beton", beton},
+        {"Armatura", "B500B;  f_yk = " + S.B(U.fyk, 0) + " MPa;  {gama}_s = " + S.B(U.gamaS, 2)},
+        {"Zaštitni sloj", "c_nom = " + S.B(U.cnom, 0) + " mm"},
+        {"Najveće zrno agregata", "d_g = " + S.B(U.dg, 0) + " mm"},
+        {"Dopuštena širina pukotina", "w_max = " + S.B(U.wmax, 2) + " mm"},
+        {"Dopušteni progib", "L/" + S.B(U.ProgibL, 0)},
+        {"Puzanje i skupljanje", "RH = " + S.B(U.RH, 0) + " %;  t_0 = " + S.B(U.t0, 0) +
+                                     " dana;  cement " + std::string(1, U.KlasaCementa)},
+    });
+    PisiTablicu(S.W, ulaz, 15, 2, 99);
+
+    S.Naslov("2. Poprečni presjek", 1);
+    UmetniSliku(S.W, slikaPresjeka, 300);
+    S.Formula("Računski raspon:",
+              "L_eff = L_sv + 2{dot}min(b_sup/2; h/2) = " + S.B(R.Leff, 3) + " m");
+    if (U.Presjek != 0) {
+        S.Formula("Sudjelujuća širina (5.3.2.1):",
+                  "l_0 = " + S.B(R.l0, 1) +
+                      " cm;   b_eff,i = min(0,2{dot}b_i + 0,1{dot}l_0; 0,2{dot}l_0; b_i)");
+        if (U.beffZad > 0)
+            S.Formula("b_eff = " + S.B(R.beff, 1) + " cm (zadano)");
+        else if (U.Presjek == 1)
+            S.Formula("b_eff,1 = " + S.B(R.beff1, 1) + " cm;   b_eff,2 = " + S.B(R.beff2, 1) +
+                      " cm;   b_eff = b_w + b_eff,1 + b_eff,2 = " + S.B(R.beff, 1) + " cm");
+        else if (U.Presjek == 2)
+            S.Formula("b_eff,1 = " + S.B(R.beff1, 1) +
+                      " cm;   b_eff = b_w + b_eff,1 = " + S.B(R.beff, 1) + " cm");
+    }
+    S.Formula("Ploština presjeka:", "A_c = " + S.B(R.Ac, 0) + " cm^2");
+
+    S.Naslov("3. Analiza opterećenja", 1);
+    if (U.VlastitaTezina)
+        S.Formula("Vlastita težina rebra:", "g_vl = " + S.B(R.gVl, 2) + " kN/m");
+    S.Formula("Ukupno stalno:",
+              "g = " + S.B(R.gUk, 2) + " kN/m;   uporabno: q = " + S.B(U.q, 2) + " kN/m");
+    S.Formula("Računsko opterećenje (GSN):",
+              "p_Ed = 1,35{dot}g + 1,5{dot}q = " + S.B(R.pEd, 2) + " kN/m");
+    S.Formula("M_Ed = p_Ed{dot}L_eff^2/8 = " + S.B(R.MEd, 2) +
+              " kNm;   V_Ed = p_Ed{dot}L_eff/2 = " + S.B(R.VEd, 2) + " kN");
+    S.Formula("Karakteristična kombinacija:",
+              "M_k = (g + q){dot}L_eff^2/8 = " + S.B(R.Mk, 2) + " kNm");
+    S.Formula("Nazovistalna kombinacija:",
+              "M_qp = (g + {psi}_2{dot}q){dot}L_eff^2/8 = " + S.B(R.Mqp, 2) + " kNm");
+}
+
+} // namespace trabion

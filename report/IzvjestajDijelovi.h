@@ -1,0 +1,43 @@
+// What the chapters of the report share: the records, the session and short number writers.
+#pragma once
+
+#include "engine/Zapisi.h"
+#include "report/Pisaci.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace trabion {
+
+struct TSadrzaj {
+    TWordVeza& W;
+    const TUlaz& U;
+    const TRez& R;
+
+    std::string B(double v, int decimala) const { return BrojTekst(v, decimala, W.Separator); }
+    std::string E(double v) const { return BrojEksp(v, W.Separator); }
+    static std::string I(int v) { return std::to_string(v); }
+
+    void Naslov(std::string_view t, int razina) { PisiNaslov(W, t, razina); }
+    void Odlomak(std::string_view t, bool bold = false) { PisiOdlomak(W, t, bold); }
+    void Formula(std::string_view oznaka, std::string_view t) { PisiRedFormule(W, oznaka, t); }
+    void Formula(std::string_view t) { PisiRedFormule(W, "", t); }
+    void Provjera(std::string_view t, bool ok) { PisiProvjeru(W, t, ok); }
+};
+
+// A two-column table's rows, flattened row by row as PisiTablicu takes them.
+std::vector<std::string>
+DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi);
+
+void PisiUvod(TSadrzaj& S, const std::string& slikaPresjeka);      // title and chapters 1 to 3
+void PisiSavijanje(TSadrzaj& S);                                   // chapter 4
+void PisiPoprecnuSilu(TSadrzaj& S);                                // chapter 5
+void PisiSidrenje(TSadrzaj& S);                                    // chapter 6
+void PisiUporabljivost(TSadrzaj& S);                               // chapter 7
+void PisiSazetak(TSadrzaj& S);                                     // chapter 8
+void PisiNacrtIIskaz(TSadrzaj& S, const std::string& slikaNacrta); // chapter 9
+
+} // namespace trabion

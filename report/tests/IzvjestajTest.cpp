@@ -1,0 +1,478 @@
+#include "Pomoc.h"
+
+#include "engine/Tablice.h"
+#include "report/Docx.h"
+#include "report/Izvjestaj.h"
+#include "report/Snimac.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace trabion {
+namespace {
+
+using test::Tijelo;
+
+// A hand-filled result of a cracked T-beam with support zones; tests change what they need.
+TRez Rezultat() {
+    TRez R;
+    R.Leff = 5.3;
+    R.l0 = 530;
+    R.beff1 = 83;
+    R.beff2 = 83;
+    R.beff = 196;
+    R.b = 196;
+    R.Ac = 4820;
+    R.gVl = 2.25;
+    R.gUk = 32.25;
+    R.pEd = 58.5375;
+    R.MEd = 205.54;
+    R.VEd = 155.12;
+    R.Mk = 148.35;
+    R.Mqp = 123.77;
+    R.fck = 20;
+    R.fcd = 1.3333;
+    R.fyd = 43.478;
+    R.d = 45.6;
+    R.a = 4.4;
+    R.x = 2.2;
+    R.BlokUPloci = true;
+    R.AsReq = 10.57;
+    R.As1 = 10.57;
+    R.AsDonja = 11.40;
+    R.AsMax = 192.8;
+    R.nDonja = 3;
+    R.fiDonja = 22;
+    R.nRed1 = 3;
+    R.As2Req = 2.26;
+    R.AsGornja = 2.2619;
+    R.nGornja = 2;
+    R.fiGornja = 12;
+    R.fiSpone = 8;
+    R.nKrakova = 2;
+    R.sLezaj = 15;
+    R.sSredina = 30;
+    R.LZona = 120;
+    R.nSpona = 25;
+    R.Raspucan = true;
+    R.c = 33;
+    R.sSipki = 86;
+    R.sigmaC = 6.2;
+    R.sigmaCqp = 2.8;
+    R.sigmaS = 297;
+    R.epsCs = 0.000345;
+    R.wk = 0.249;
+    R.Progib = 1.34;
+    R.BrojPozicija = 3;
+    R.Pozicije[0] = {1, 22, 3, 1, 555, 45, 0, 645, "donja armatura"};
+    R.Pozicije[1] = {2, 12, 2, 1, 551, 43, 0, 637, "gornja armatura"};
+    R.Pozicije[2] = {3, 8, 17, 2, 25, 45, 10, 156, "spone"};
+    R.Vbeton = 0.504;
+    R.Oplata = 4.5;
+    R.SavijanjeOK = R.PoprecnaOK = R.SidrenjeOK = R.NaprezanjaOK = R.PukotineOK = R.ProgibOK = true;
+    return R;
+}
+
+TUlaz Ulaz() {
+    TUlaz U;
+    ZadaniUlaz(U);
+    return U;
+}
+
+std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R, const std::string& presjek = "",
+                                   const std::string& nacrt = "", TDocxDokument* doc = nullptr) {
+    TDocxWord w;
+    IzvjestajUWord(w, U, R, presjek, nacrt, ',');
+    if (doc)
+        *doc = w.Dokument();
+    return Tijelo(w.Dokument());
+}
+
+bool Ima(const std::vector<std::string>& linije, const std::string& linija) {
+    return std::find(linije.begin(), linije.end(), linija) != linije.end();
+}
+
+// Lines that start with the prefix.
+int Broj(const std::vector<std::string>& linije, const std::string& pocetak) {
+    return int(std::count_if(linije.begin(), linije.end(), [&](const std::string& l) {
+        return l.compare(0, pocetak.size(), pocetak) == 0;
+    }));
+}
+
+TEST(Izvjestaj, TitleChaptersTablesAndPageBreakInOrder) {
+    std::vector<std::string> naslovi;
+    for (const std::string& l : Izvjestaj(Ulaz(), Rezultat()))
+        if (l[0] == 'T' || l.compare(0, 3, "H1|") == 0 || l == "N|[prijelom]" ||
+            l.compare(0, 7, "TABLICA") == 0)
+            naslovi.push_back(l);
+    EXPECT_EQ(
+        naslovi,
+        (std::vector<std::string>{
+            "T|Proračun Trabion POZ 411", "H1|1. Ulazni podaci", "TABLICA 15x2",
+            "H1|2. Poprečni presjek", "H1|3. Analiza opterećenja", "H1|4. GSN – savijanje u polju",
+            "H1|5. GSN – poprečna sila", "H1|6. Sidrenje donje armature na ležaju",
+            "H1|7. Granično stanje uporabljivosti", "H1|8. Sažetak", "TABLICA 8x2", "N|[prijelom]",
+            "H1|9. Nacrt armature i iskaz materijala", "TABLICA 5x7"}));
+}
+
+TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
+    struct TPuca : TSnimacWorda {
+        int preostalo = 40;
+        void TypeText(const std::u16string& t) override {
+            if (--preostalo == 0)
+                throw std::runtime_error("zatvoren dokument");
+            TSnimacWorda::TypeText(t);
+        }
+    } word;
+    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), "", "", ','), std::runtime_error);
+    EXPECT_EQ(word.Pozivi.back(), "Application.ScreenUpdating = true");
+    TSnimacWorda cijeli;
+    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), "", "", ',');
+    EXPECT_EQ(
+        std::count(cijeli.Pozivi.begin(), cijeli.Pozivi.end(), "Application.ScreenUpdating = true"),
+        1);
+    EXPECT_EQ(cijeli.Pozivi.back(), "Application.ScreenUpdating = true");
+}
+
+TEST(Izvjestaj, InputTableUnderACommaSeparator) {
+    TDocxDokument d;
+    Izvjestaj(Ulaz(), Rezultat(), "", "", &d);
+    const auto c = test::Celije(d.Tablice.at(0));
+    EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Veličina*", "*Vrijednost*"}));
+    EXPECT_EQ(c.at(1), (std::vector<std::string>{"Svijetli raspon", "L_{sv} = 5,00 m"}));
+    EXPECT_EQ(c.at(5)[1], "h_{f} = 20,0 cm;  b_{eff} = 196,0 cm");
+    EXPECT_EQ(c.at(8)[1], "C20/25;  γ_{c} = 1,50;  α_{cc} = 1,00");
+    EXPECT_EQ(c.at(13)[1], "L/250");
+    EXPECT_EQ(c.at(14)[1], "RH = 50 %;  t_{0} = 28 dana;  cement N");
+}
+
+struct TPresjek {
+    uint8_t presjek;
+    double beffZad;
+    std::vector<std::string> ima;
+    std::vector<std::string> nema;
+};
+
+class PresjekTest : public testing::TestWithParam<TPresjek> {};
+
+TEST_P(PresjekTest, FlangeRowsByTheSectionType) {
+    TUlaz U = Ulaz();
+    U.Presjek = GetParam().presjek;
+    U.beffZad = GetParam().beffZad;
+    TRez R = Rezultat();
+    if (U.Presjek == 2)
+        R.beff2 = 0;
+    const auto l = Izvjestaj(U, R);
+    for (const std::string& s : GetParam().ima)
+        EXPECT_TRUE(Ima(l, s)) << s;
+    for (const std::string& s : GetParam().nema)
+        EXPECT_EQ(Broj(l, s), 0) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vrste, PresjekTest,
+    testing::Values(
+        TPresjek{0,
+                 0,
+                 {"N|Prosta greda, pravokutni presjek, jednoliko opterećenje. Proračun prema HRN "
+                  "EN 1992-1-1."},
+                 {"N|/Sudjelujuća", "N|b_{eff", "N|Tlačni blok", "N|Beton C20/25 (rebro"}},
+        TPresjek{1, 150, {"N|b_{eff} = 196,0 cm (zadano)"}, {"N|b_{eff,1}"}},
+        TPresjek{1,
+                 0,
+                 {"N|b_{eff,1} = 83,0 cm;   b_{eff,2} = 83,0 cm;   b_{eff} = b_{w} + b_{eff,1} "
+                  "+ b_{eff,2} = 196,0 cm",
+                  "N|Tlačni blok (0,8x = 1,76 cm) je u ploči → proračun kao pravokutni presjek "
+                  "širine b_{eff}"},
+                 {"N|b_{eff} = 196,0 cm (zadano)"}},
+        TPresjek{2,
+                 0,
+                 {"N|b_{eff,1} = 83,0 cm;   b_{eff} = b_{w} + b_{eff,1} = 196,0 cm",
+                  "N|Beton C20/25 (rebro ispod ploče):  V = 0,504 m^{3}"},
+                 {"N|b_{eff,1} = 83,0 cm;   b_{eff,2}", "N|b_{eff} = 196,0 cm (zadano)"}}));
+
+TEST(Izvjestaj, LabelledFormulaIsItalicThenUpright) {
+    const auto l = Izvjestaj(Ulaz(), Rezultat());
+    // the label's runs are italic in the model; the text shows the formula after it
+    EXPECT_EQ(Broj(l, "N|Sudjelujuća širina (5.3.2.1): l_{0} = 530,0 cm;"), 1);
+    EXPECT_EQ(Broj(l, "N|Ploština presjeka: A_{c} = 4820 cm^{2}"), 1);
+}
+
+TEST(Izvjestaj, RectangularChapterTwoIsSpanPictureAndArea) {
+    TUlaz U = Ulaz();
+    U.Presjek = 0;
+    U.VlastitaTezina = false;
+    const std::string slika = test::Datoteka("trabion_izv_presjek.png", test::Png(4, 3));
+    const auto l = Izvjestaj(U, Rezultat(), slika);
+    std::filesystem::remove(slika);
+    const auto i = std::find(l.begin(), l.end(), "H1|2. Poprečni presjek");
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(std::vector<std::string>(i + 1, i + 6),
+              (std::vector<std::string>{
+                  "N|[slika]",
+                  "N|Računski raspon: L_{eff} = L_{sv} + 2·min(b_{sup}/2; h/2) = "
+                  "5,300 m",
+                  "N|Ploština presjeka: A_{c} = 4820 cm^{2}", "H1|3. Analiza opterećenja",
+                  "N|Ukupno stalno: g = 32,25 kN/m;   uporabno: q = 10,00 kN/m"}));
+}
+
+TEST(Izvjestaj, DoublyReinforcedReplacesTheOmegaRow) {
+    TRez R = Rezultat();
+    R.Dvostruko = true;
+    R.BlokUPloci = false;
+    R.Mlim = 15000;
+    R.epsS2 = 0.0029;
+    R.sigmaS2 = 43.478;
+    R.As2Tlak = 3.21;
+    const auto l = Izvjestaj(Ulaz(), R);
+    const auto i =
+        std::find(l.begin(), l.end(), "N|Tlačni blok prelazi u rebro → proračun T-presjeka:");
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(i[1].substr(0, 14), "N|F_{f} = (b_{");
+    EXPECT_EQ(i[2].substr(0, 11), "N|μ_{Ed,w}");
+    EXPECT_EQ(i[3],
+              "N|*μ**_{Ed}** > μ**_{lim}** = 0,295 → dvostruko armirani presjek (x = 0,45d):*");
+    EXPECT_EQ(i[4], "N|M_{lim} = 150,00 kNm;   ε_{s2} = 2,900 ‰;   σ_{s2} = 435 MPa");
+    EXPECT_EQ(i[5], "N|A_{s2,req} = (M_{Ed} - M_{lim})/((d - d_{2})·σ_{s2}) = 3,21 cm^{2}");
+    EXPECT_EQ(Broj(l, "N|ω = "), 0);
+}
+
+TEST(Izvjestaj, BottomBarsInTwoRowsGivenByTheUser) {
+    TUlaz U = Ulaz();
+    U.BrojDonjih = 7;
+    TRez R = Rezultat();
+    R.nDonja = 7;
+    R.fiDonja = 20;
+    R.nRed1 = 4;
+    R.nRed2 = 3;
+    R.AsDonja = 21.99;
+    EXPECT_TRUE(Ima(Izvjestaj(U, R), "N|*Odabrano – Poz 1: 7Ø20 (dva reda: 4 + 3), broj šipki "
+                                     "zadan,  A**_{s1}** = 21,99 cm**^{2}*"));
+}
+
+struct TPovrsina {
+    double AsReq, AsDonja, AsMax;
+    bool ok;
+};
+
+class ProvjeraPovrsineTest : public testing::TestWithParam<TPovrsina> {};
+
+TEST_P(ProvjeraPovrsineTest, BottomAreaBetweenRequiredAndMaximum) {
+    TRez R = Rezultat();
+    R.AsReq = GetParam().AsReq;
+    R.AsDonja = GetParam().AsDonja;
+    R.AsMax = GetParam().AsMax;
+    R.SavijanjeOK = !GetParam().ok; // the report decides itself
+    const auto l = Izvjestaj(Ulaz(), R);
+    const std::string kraj = GetParam().ok ? "[G]*ZADOVOLJAVA*" : "[R]*NE ZADOVOLJAVA*";
+    const auto i = std::find_if(l.begin(), l.end(), [](const std::string& s) {
+        return s.compare(0, 13, "N|A_{s1,req} ") == 0;
+    });
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(i->substr(i->size() - kraj.size()), kraj) << *i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Granice, ProvjeraPovrsineTest,
+                         testing::Values(TPovrsina{10, 11, 100, true},
+                                         TPovrsina{10.0000005, 10, 100, true},
+                                         TPovrsina{10.000002, 10, 100, false},
+                                         TPovrsina{10, 101, 100, false},
+                                         TPovrsina{10, 100, 100, true}));
+
+TEST(Izvjestaj, ShearWithMinimumReinforcementAndNoSupportZones) {
+    TRez R = Rezultat();
+    R.MinPoprecna = true;
+    R.LZona = 0;
+    const auto l = Izvjestaj(Ulaz(), R);
+    EXPECT_TRUE(Ima(l, "N|V_{Ed,red} ≤ V_{Rd,c} → dovoljna je minimalna poprečna armatura."));
+    EXPECT_EQ(Broj(l, "N|Potreban razmak"), 0);
+    EXPECT_TRUE(Ima(l, "N|*Odabrano – Poz 3: Ø8/30,0 cm po cijeloj duljini*"));
+    EXPECT_EQ(Broj(l, "N|Nosivost srednje zone"), 0);
+    EXPECT_EQ(Broj(l, "N|*Odabrano – Poz 3: uz"), 0);
+}
+
+TEST(Izvjestaj, ShearWithDesignReinforcementAndSupportZones) {
+    TRez R = Rezultat();
+    R.sReq = 12.34;
+    const auto l = Izvjestaj(Ulaz(), R);
+    EXPECT_TRUE(Ima(l, "N|V_{Ed,red} > V_{Rd,c} → potrebna je proračunska poprečna armatura."));
+    EXPECT_EQ(Broj(l, "N|Potreban razmak uz ležaj: s = "), 1);
+    EXPECT_TRUE(Ima(l, "N|*Odabrano – Poz 3: uz ležajeve Ø8/15,0 cm na duljini 120 cm od lica "
+                       "ležaja, u sredini Ø8/30,0 cm*"));
+    EXPECT_EQ(Broj(l, "N|Nosivost srednje zone: V_{Rd,s} = "), 1);
+    EXPECT_EQ(Broj(l, "N|*Odabrano – Poz 3: Ø"), 0);
+    EXPECT_TRUE(Ima(l, "N|Ukupno 25 spona."));
+}
+
+TEST(Izvjestaj, UncrackedSectionPassesCrackWidthWithoutFormulas) {
+    TRez R = Rezultat();
+    R.Raspucan = false;
+    R.PukotineOK = false; // not read for the uncracked line
+    const auto l = Izvjestaj(Ulaz(), R);
+    EXPECT_TRUE(Ima(l, "N|M_{qp} = 123,77 kNm ≤ M_{cr} → presjek nije raspucan."));
+    EXPECT_TRUE(Ima(l, "N|Presjek nije raspucan pod nazovistalnim opterećenjem, w_{k} = 0  →  "
+                       "[G]*ZADOVOLJAVA*"));
+    EXPECT_EQ(Broj(l, "N|s_{r,max}"), 0);
+    EXPECT_EQ(Broj(l, "N|w_{k} = s_{r,max}"), 0);
+    EXPECT_EQ(Broj(l, "N|σ_{s,qp}"), 0);
+}
+
+struct TRazmak {
+    double sSipki;
+    std::string redak;
+};
+
+class RazmakPukotinaTest : public testing::TestWithParam<TRazmak> {};
+
+TEST_P(RazmakPukotinaTest, CrackSpacingFormulaByTheBarSpacing) {
+    TRez R = Rezultat();
+    R.sSipki = GetParam().sSipki; // limit 5·(33 + 11) = 220 mm
+    R.srMax = 250;
+    R.rhoPEff = 0.0346;
+    const auto l = Izvjestaj(Ulaz(), R);
+    EXPECT_EQ(Broj(l, "N|s_{r,max}"), 1);
+    EXPECT_TRUE(Ima(l, GetParam().redak));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Razmaci, RazmakPukotinaTest,
+    testing::Values(TRazmak{220, "N|s_{r,max} = 3,4·c + 0,425·k_{1}·k_{2}·Ø/ρ_{p,eff} = 3,4·33 + "
+                                 "0,17·22/0,0346 = 250 mm"},
+                    TRazmak{0, "N|s_{r,max} = 3,4·c + 0,425·k_{1}·k_{2}·Ø/ρ_{p,eff} = 3,4·33 + "
+                               "0,17·22/0,0346 = 250 mm"},
+                    TRazmak{220.001, "N|s_{r,max} = 1,3·(h - x) = 250 mm"}));
+
+struct TNaprezanje {
+    double sigmaC, sigmaCqp, sigmaS;
+    std::vector<bool> ok;
+};
+
+class NaprezanjaTest : public testing::TestWithParam<TNaprezanje> {};
+
+TEST_P(NaprezanjaTest, StressLimitsMayBeReachedNotExceeded) {
+    TRez R = Rezultat(); // fck 20, fyk 500: limits 12, 9 and 400 MPa
+    R.sigmaC = GetParam().sigmaC;
+    R.sigmaCqp = GetParam().sigmaCqp;
+    R.sigmaS = GetParam().sigmaS;
+    R.NaprezanjaOK = true; // not read by the check lines
+    std::vector<bool> ok;
+    for (const std::string& l : Izvjestaj(Ulaz(), R))
+        if (l.rfind("N|σ_{c", 0) == 0 || l.rfind("N|σ_{s} =", 0) == 0)
+            ok.push_back(l.find("[G]*ZADOVOLJAVA*") != std::string::npos);
+    EXPECT_EQ(ok, GetParam().ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Granice, NaprezanjaTest,
+                         testing::Values(TNaprezanje{12, 9, 400, {true, true, true}},
+                                         TNaprezanje{12.0001, 9, 400, {false, true, true}},
+                                         TNaprezanje{1, 9.0001, 400.01, {true, false, false}}));
+
+TEST(Izvjestaj, GivenCreepCoefficientAndShrinkageAsPowersOfTen) {
+    TUlaz U = Ulaz();
+    U.phiZad = 2.5;
+    TRez R = Rezultat();
+    R.phi0 = 2.89;
+    R.phi = 2.5;
+    R.kh = 0.856;
+    R.epsCd0 = 0.0005437;
+    R.epsCa = 0.000025;
+    const auto l = Izvjestaj(U, R);
+    const auto i = std::find_if(l.begin(), l.end(), [](const std::string& s) {
+        return s.compare(0, 22, "N|Koeficijent puzanja:") == 0;
+    });
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(i->substr(i->size() - 7), " = 2,89");
+    EXPECT_EQ(i[1], "N|Korišten zadani koeficijent puzanja φ = 2,50.");
+    EXPECT_EQ(i[2], "N|Skupljanje: ε_{cs} = k_{h}·ε_{cd,0} + ε_{ca} = 0,856·5,437·10^{-4} + "
+                    "2,500·10^{-5} = 3,450·10^{-4}");
+    U.phiZad = 0;
+    EXPECT_EQ(Broj(Izvjestaj(U, R), "N|Korišten"), 0);
+}
+
+TEST(Izvjestaj, WarningsAfterTheSummaryTable) {
+    TRez R = Rezultat();
+    R.Upozorenja = "- prva\r\n- druga";
+    auto l = Izvjestaj(Ulaz(), R);
+    auto i = std::find(l.begin(), l.end(), "TABLICA 8x2");
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(std::vector<std::string>(i + 1, i + 6),
+              (std::vector<std::string>{"N|", "N|*Upozorenja:*", "N|- prva", "N|- druga",
+                                        "N|[prijelom]"}));
+    R.Upozorenja.clear();
+    l = Izvjestaj(Ulaz(), R);
+    i = std::find(l.begin(), l.end(), "TABLICA 8x2");
+    EXPECT_EQ(std::vector<std::string>(i + 1, i + 3),
+              (std::vector<std::string>{"N|", "N|[prijelom]"}));
+}
+
+TEST(Izvjestaj, SummaryTablePlainVerdicts) {
+    TRez R = Rezultat();
+    R.PukotineOK = false;
+    R.LZona = 0;
+    TDocxDokument d;
+    Izvjestaj(Ulaz(), R, "", "", &d);
+    const auto c = test::Celije(d.Tablice.at(1));
+    EXPECT_EQ(c.at(1)[1], "zadovoljava");
+    EXPECT_EQ(c.at(5)[1], "w_{k} = 0,249 mm – NE ZADOVOLJAVA");
+    EXPECT_EQ(c.at(6)[1], "v = 1,34 cm – zadovoljava");
+    EXPECT_EQ(c.at(7)[1], "Poz 1: 3Ø22;  Poz 2: 2Ø12;  Poz 3: Ø8/15,0–30,0");
+}
+
+TEST(Izvjestaj, ScheduleSumsUnroundedMasses) {
+    TUlaz U = Ulaz();
+    U.Presjek = 0;
+    U.RazredBetona = 1;
+    TRez R = Rezultat();
+    // each row 0.139788 kg, printed 0,1; the total 0.419 prints 0,4
+    R.Pozicije[0] = {1, 8, 1, 0, 35.4, 0, 0, 35.4, ""};
+    R.Pozicije[1] = {2, 8, 1, 1, 20, 7.7, 0, 35.4, ""};
+    R.Pozicije[2] = {3, 8, 1, 2, 25, 45, 10, 35.4, ""};
+    R.Vbeton = 0.36;
+    TDocxDokument d;
+    const auto l = Izvjestaj(U, R, "", "", &d);
+    const auto c = test::Celije(d.Tablice.at(2));
+    EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Poz*", "*Ø [mm]*", "*Oblik*", "*L [m]*", "*kom*",
+                                                 "*Ukupno [m]*", "*Masa [kg]*"}));
+    EXPECT_EQ(c.at(1),
+              (std::vector<std::string>{"1", "8", "ravna 35", "0,35", "1", "0,35", "0,1"}));
+    EXPECT_EQ(c.at(2)[2], "U-šipka 8/20/8");
+    EXPECT_EQ(c.at(3)[2], "spona 25·45");
+    EXPECT_EQ(c.at(4), (std::vector<std::string>{"Ukupno", "", "", "", "", "", "0,4"}));
+    EXPECT_TRUE(Ima(l, "N|Beton C25/30:  V = 0,360 m^{3}"));
+    EXPECT_TRUE(Ima(l, "N|Armatura B500B:  0,4 kg  (1 kg/m^{3})"));
+    // number columns right-aligned below the header only
+    const TDocxTablica& t = d.Tablice.at(2);
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 7; ++j)
+            EXPECT_EQ(t.Celija(i, j).front().Poravnanje,
+                      i >= 2 && j >= 4 ? wd::AlignRight : wd::AlignLeft)
+                << i << "," << j;
+}
+
+TEST(Izvjestaj, EmptyScheduleAndNoVolume) {
+    TRez R = Rezultat();
+    R.BrojPozicija = 0;
+    R.Vbeton = 0;
+    TDocxDokument d;
+    const auto l = Izvjestaj(Ulaz(), R, "", "", &d);
+    EXPECT_EQ(d.Tablice.at(2).Redaka, 2);
+    EXPECT_TRUE(Ima(l, "N|Armatura B500B:  0,0 kg  (0 kg/m^{3})"));
+    R.BrojPozicija = 99; // never read past the six entries
+    Izvjestaj(Ulaz(), R, "", "", &d);
+    EXPECT_EQ(d.Tablice.at(2).Redaka, 8);
+}
+
+TEST(Izvjestaj, EmptyMarkKeepsTheTrailingBlankAndMissingPicturesAreSkipped) {
+    TUlaz U = Ulaz();
+    U.Oznaka = "";
+    const auto l = Izvjestaj(U, Rezultat(), "/nema/presjek.emf", "/nema/nacrt.emf");
+    EXPECT_EQ(l.front(), "T|Proračun Trabion ");
+    EXPECT_EQ(Broj(l, "N|[slika]"), 0);
+    const auto i = std::find(l.begin(), l.end(), "H1|9. Nacrt armature i iskaz materijala");
+    ASSERT_NE(i, l.end());
+    EXPECT_EQ(i[1], "H2|Iskaz armature B500B");
+}
+
+} // namespace
+} // namespace trabion
