@@ -8,10 +8,12 @@
 namespace trabion {
 
 void TQtDijalozi::Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) {
-    if (vrsta == VrstaPoruke::Greska)
-        QMessageBox::critical(Roditelj, naslov, tekst);
-    else
-        QMessageBox::information(Roditelj, naslov, tekst);
+    QMessageBox poruka(vrsta == VrstaPoruke::Greska ? QMessageBox::Critical
+                                                    : QMessageBox::Information,
+                       naslov, tekst, QMessageBox::Ok, Roditelj);
+    // What the user typed is quoted as typed, even where it looks like markup.
+    poruka.setTextFormat(Qt::PlainText);
+    poruka.exec();
 }
 
 std::optional<QString> TQtDijalozi::Spremi(const QString& naslov, const QString& filtar,

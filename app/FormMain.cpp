@@ -2,6 +2,7 @@
 
 #include "app/Datoteke.h"
 #include "app/FormatBroja.h"
+#include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
 #include "engine/Greska.h"
 #include "engine/Tablice.h"
@@ -49,6 +50,8 @@ TFormMain::TFormMain(TDijalozi& dijalozi, const QLocale& lokalitet)
 
 void TFormMain::FormCreate() {
     setWindowTitle(QStringLiteral("Trabion – proračun prema EN 1992-1-1"));
+    // The size is the client area's: the frame belongs to the window manager, is unknown before
+    // the window is mapped and absent without one.
     resize(1200, 820);
     QFont font;
     // Tahoma where the desktop has it, else the Arial-metric Liberation Sans.
@@ -67,6 +70,8 @@ void TFormMain::FormCreate() {
     lijevo->setSpacing(0);
     ScrollUlaz = new QScrollArea(PanelLijevo);
     ScrollUlaz->setFrameShape(QFrame::NoFrame);
+    // The box itself takes no focus: the first stop is the first row.
+    ScrollUlaz->setFocusPolicy(Qt::NoFocus);
     ScrollUlaz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lijevo->addWidget(ScrollUlaz, 1);
     PanelGumbi = new QWidget(PanelLijevo);
@@ -79,7 +84,7 @@ void TFormMain::FormCreate() {
     raspored->addWidget(Stranice, 1);
 
     if (const QScreen* zaslon = screen())
-        move(zaslon->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        move(PolozajNaSredini(zaslon->availableGeometry(), size()));
     PresjekKlik();
 }
 
@@ -241,8 +246,10 @@ double TFormMain::CitajBroj(int i) {
     const std::string tekst = Polja[i]->text().toStdString();
     if (const auto broj = ProcitajBroj(tekst))
         return *broj;
-    if (Polja[i]->isEnabled())
+    if (Polja[i]->isEnabled()) {
         Polja[i]->setFocus();
+        ScrollUlaz->ensureWidgetVisible(Polja[i]);
+    }
     throw GreskaUlaza(PorukaNeispravanBroj(tekst, Natpisi[i]->text().toStdString()));
 }
 

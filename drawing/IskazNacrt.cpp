@@ -123,15 +123,17 @@ void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
                        t.Broj(poz.Komada * poz.Duljina / 100, 2));
     }
 
+    // Total rows, one at a time: the label, then its value in every diameter column.
+    const auto zbroj = [&](int vrh, const char* naziv, bool podebljano, auto vrijednost) {
+        t.TekstUCeliji(C[0], C[5], vrh, 2, podebljano, naziv);
+        for (int k = 0; k < nD; ++k)
+            t.TekstUCeliji(C[5 + k], C[6 + k], vrh, 2, podebljano, vrijednost(k));
+    };
     const int ukupno = red(nPoz + 1);
-    t.TekstUCeliji(C[0], C[5], ukupno, 2, true, "Ukupna duljina [m]");
-    t.TekstUCeliji(C[0], C[5], ukupno + RH, 2, false, "Jedinična masa [kg/m]");
-    t.TekstUCeliji(C[0], C[5], ukupno + 2 * RH, 2, true, "Masa [kg]");
-    for (int k = 0; k < nD; ++k) {
-        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno, 2, true, t.Broj(P.S[k], 2));
-        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno + RH, 2, false, t.Broj(MasaSipke(P.D[k]), 3));
-        t.TekstUCeliji(C[5 + k], C[6 + k], ukupno + 2 * RH, 2, true, t.Broj(P.Masa[k], 1));
-    }
+    zbroj(ukupno, "Ukupna duljina [m]", true, [&](int k) { return t.Broj(P.S[k], 2); });
+    zbroj(ukupno + RH, "Jedinična masa [kg/m]", false,
+          [&](int k) { return t.Broj(MasaSipke(P.D[k]), 3); });
+    zbroj(ukupno + 2 * RH, "Masa [kg]", true, [&](int k) { return t.Broj(P.Masa[k], 1); });
     const int zadnji = ukupno + 3 * RH;
     t.Olovka();
     t.SjenaReda(C[0], Cn, zadnji);

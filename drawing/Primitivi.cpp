@@ -49,8 +49,8 @@ void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst,
     d.Tekst(x + 2 * r + 6, y, tekst, 0, h, false, false, Crna);
 }
 
-// The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj),
-// then the optional decimals of the pattern "0.##…" dropped when zero.
+// The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj, which
+// never signs a zero), then the optional decimals of the pattern "0.##…" dropped when zero.
 std::string FormatBroja(int n, double value, char separator) {
     std::string s = FiksniBroj(value, n, separator, 15);
     if (n > 0 && s.find(separator) != std::string::npos &&
@@ -59,8 +59,6 @@ std::string FormatBroja(int n, double value, char separator) {
             s.pop_back();
         if (!s.empty() && s.back() == separator)
             s.pop_back();
-        if (s == "-0")
-            s = "0";
     }
     return s;
 }

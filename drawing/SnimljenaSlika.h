@@ -71,7 +71,7 @@ struct TPoziv {
 };
 
 // One line of text per call, for tests and golden files, e.g.
-// "Linija 100 500 300 500", "Krug 415 100 15", "Tekst 200 486 c=1 h=20 \"30\"".
+// "Linija 100 500 300 500", "Krug 415 100 15", "Tekst 200 486 p=1 h=20 RGB(0,0,0) \"30\"".
 // The state is not part of it; OpisSaStanjem adds it.
 std::string Opis(const TPoziv& p);
 std::string OpisSaStanjem(const TPoziv& p);

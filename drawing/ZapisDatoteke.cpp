@@ -45,10 +45,12 @@ void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj) {
         p += n;
         ostalo -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int greska = errno;
+    // The descriptor is closed whatever fsync says; the first failure is the one reported.
+    const int sinkronizacija = ::fsync(fd) != 0 ? errno : 0;
+    const int zatvaranje = ::close(fd) != 0 ? errno : 0;
+    if (sinkronizacija != 0 || zatvaranje != 0) {
         ::unlink(privremena.c_str());
-        Baci(put, greska);
+        Baci(put, sinkronizacija != 0 ? sinkronizacija : zatvaranje);
     }
     if (std::rename(privremena.c_str(), put.c_str()) != 0) {
         const int greska = errno;

@@ -20,6 +20,15 @@ std::string FiksniBroj(double value, int decimala, char separator, int znamenke)
             D += *p;
     const int E = std::atoi(p + 1);
 
+    // More integer digits than the precision holds: d.ddd…E+x from the kept digits, trailing
+    // zeros dropped down to one decimal.
+    if (E >= znamenke) {
+        while (D.size() > 2 && D.back() == '0')
+            D.pop_back();
+        return std::string(value < 0 ? "-" : "") + D[0] + separator + D.substr(1) + "E+" +
+               std::to_string(E);
+    }
+
     // digits down to the place 10^-decimala, rounded half up in magnitude
     const int zadnji = E + decimala; // index in D of the last kept digit
     std::string cijeli;              // |value|·10^decimala as an integer

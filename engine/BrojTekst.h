@@ -7,6 +7,7 @@ namespace trabion {
 
 // value with exactly `decimala` decimals: the decimal expansion is first cut to `znamenke`
 // significant digits, then rounded half up in magnitude; a value that rounds to zero has no sign.
+// A value with more than `znamenke` digits before the separator is written as d.ddd…E+x.
 std::string FiksniBroj(double value, int decimala, char separator, int znamenke = 15);
 
 } // namespace trabion

@@ -66,6 +66,9 @@ std::string NoviGuid() {
     static_assert(sizeof(TGuid) == 16, "a GUID is 128 bits without padding");
     TGuid g;
     SlucajniBajtovi(&g, sizeof g);
+    // A random GUID as the system makes one: version 4, RFC 4122 variant, 122 random bits.
+    g.Data3 = static_cast<uint16_t>((g.Data3 & 0x0FFF) | 0x4000);
+    g.Data4[0] = static_cast<uint8_t>((g.Data4[0] & 0x3F) | 0x80);
     return KomprimiraniGuid(BajtoviGuida(g));
 }
 

@@ -21,7 +21,8 @@ std::array<uint8_t, 16> BajtoviGuida(const TGuid& g);
 // The 16 bytes read as one 128-bit number, written in base 64 with exactly 22 digits
 // ("0-9A-Za-z_$"), most significant digit first.
 std::string KomprimiraniGuid(const std::array<uint8_t, 16>& bajtovi);
-// 128 random bits from the operating system, laid out and compressed.
+// A new random (version 4) GUID from the operating system's random bits, laid out and
+// compressed.
 std::string NoviGuid();
 
 } // namespace trabion

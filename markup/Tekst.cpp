@@ -261,11 +261,7 @@ std::string TekstZaDxf(std::string_view tekst) {
 }
 
 std::string BrojSTockom(double value, int decimala) {
-    std::string s = FiksniBroj(value, decimala, '.', 18);
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    return s;
+    return FiksniBroj(value, decimala, '.', 18);
 }
 
 } // namespace trabion

@@ -49,8 +49,9 @@ std::string Utf8IzUtf16(std::u16string_view tekst);
 std::string TekstZaDxf(std::string_view tekst);
 
 // value as fixed-point text with exactly `decimala` digits after a '.': the decimal expansion
-// to 18 significant digits rounded half up in magnitude, no grouping, never "-0.00"
-//. Used for every number written into a file (DXF, IFC).
+// to 18 significant digits rounded half up in magnitude, no grouping, never "-0.00"; more than
+// 18 digits before the point in exponent notation ("1.5E+20"). Used for every number written
+// into a file (DXF, IFC).
 std::string BrojSTockom(double value, int decimala);
 
 } // namespace trabion

@@ -1,12 +1,15 @@
 #include "app/FormMain.h"
 #include "app/tests/LazniDijalozi.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -36,6 +39,31 @@ TEST_F(CitajUlaz, BadNumberNamesTheRowFocusesItAndKeepsWhatWasRead) {
     EXPECT_EQ(w.Ulaz.Lsv, 6);
     EXPECT_EQ(w.Ulaz.bsup, 30);
     EXPECT_EQ(w.Ulaz.h, 0); // after the failure nothing more is read
+}
+
+TEST_F(CitajUlaz, BadNumberOutOfViewIsScrolledIntoView) {
+    const struct {
+        int polje;
+        bool odozdo; // the box starts scrolled to its end
+    } slucajevi[] = {{22, false}, {0, true}, {11, false}};
+    w.resize(1200, 500); // every one of these rows starts out of view
+    w.show();
+    QApplication::processEvents();
+    QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
+    ASSERT_GT(traka->maximum(), 0);
+    for (const auto& s : slucajevi) {
+        traka->setValue(s.odozdo ? traka->maximum() : 0);
+        QApplication::processEvents();
+        const QString staro = w.Polja[s.polje]->text();
+        w.Polja[s.polje]->setText("x");
+        EXPECT_FALSE(w.CitajUlaz());
+        QApplication::processEvents();
+        EXPECT_EQ(w.focusWidget(), w.Polja[s.polje]) << s.polje;
+        const QWidget* pogled = w.ScrollUlaz->viewport();
+        const QRect mjesto(w.Polja[s.polje]->mapTo(pogled, QPoint(0, 0)), w.Polja[s.polje]->size());
+        EXPECT_TRUE(pogled->rect().contains(mjesto)) << s.polje << " at " << mjesto.y();
+        w.Polja[s.polje]->setText(staro);
+    }
 }
 
 TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
@@ -145,6 +173,24 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
             EXPECT_TRUE(d.Poruke.empty()) << opis;
         }
     }
+}
+
+TEST_F(CitajUlaz, RejectedInputKeepsThePreviousRunButNotTheOldFields) {
+    w.BtnProracunaj->click();
+    ASSERT_TRUE(dijalozi.Poruke.empty());
+    const QString sazetak = w.MemoRezultati->toPlainText();
+    const double MEd = w.Rez.MEd;
+    w.Polja[0]->setText("7");
+    w.Polja[11]->setText("90"); // cnom: rule 7 fails after everything is read
+    w.Polja[22]->setText("3");
+    w.BtnProracunaj->click();
+    EXPECT_EQ(JedinaGreska(), QStringLiteral("Zaštitni sloj treba biti između 15 i 80 mm."));
+    EXPECT_EQ(w.Ulaz.Lsv, 7);
+    EXPECT_EQ(w.Ulaz.cnom, 90);
+    EXPECT_EQ(w.Ulaz.BrojGornjih, 3);
+    EXPECT_EQ(w.Rez.MEd, MEd);
+    EXPECT_EQ(w.MemoRezultati->toPlainText(), sazetak);
+    EXPECT_TRUE(w.MfPresjek && w.MfNacrt);
 }
 
 TEST_F(CitajUlaz, InvalidInputRunsNoDesign) {

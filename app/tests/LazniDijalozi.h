@@ -3,6 +3,7 @@
 
 #include "app/Dijalozi.h"
 
+#include <functional>
 #include <vector>
 
 namespace trabion {
@@ -23,6 +24,7 @@ struct TLazniDijalozi : TDijalozi {
     std::vector<TPoruka> Poruke;
     std::vector<TPitanje> Pitanja;
     std::optional<QString> Odgovor; // the save dialog's answer; nullopt cancels
+    std::function<void()> DokPita;  // runs while the save dialog is up
     std::vector<QString> Otvoreno;
     bool MozeOtvoriti = true;
 
@@ -32,6 +34,8 @@ struct TLazniDijalozi : TDijalozi {
     std::optional<QString> Spremi(const QString& naslov, const QString& filtar, const QString& ime,
                                   const QString& nastavak) override {
         Pitanja.push_back({naslov, filtar, ime, nastavak});
+        if (DokPita)
+            DokPita();
         return Odgovor;
     }
     bool Otvori(const QString& put) override {

@@ -1,9 +1,12 @@
 #include "app/FormMain.h"
 #include "app/SlikaStranice.h"
 #include "app/tests/LazniDijalozi.h"
+#include "drawing/qt/Slike.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -93,6 +96,21 @@ TEST_F(Naredbe, CalculateFillsSummaryAndBothPictures) {
     }
 }
 
+TEST_F(Naredbe, PageOf780x660ShowsTheSectionAtScaleOneAt10_10) {
+    w.BtnProracunaj->click();
+    ASSERT_TRUE(w.MfPresjek);
+    TSlikaStranice stranica(w.MfPresjek, nullptr);
+    stranica.resize(780, 660);
+    const QImage slika = stranica.grab().toImage();
+    ASSERT_EQ(slika.size(), QSize(780, 660));
+    const QImage ocekivano = SlikaUImage(*w.MfPresjek).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(slika.copy(10, 10, 760, 640).convertToFormat(QImage::Format_RGB32) == ocekivano);
+    EXPECT_EQ(Obojeni(slika, {0, 0, 780, 10}), 0);
+    EXPECT_EQ(Obojeni(slika, {0, 0, 10, 660}), 0);
+    EXPECT_EQ(Obojeni(slika, {770, 0, 10, 660}), 0);
+    EXPECT_EQ(Obojeni(slika, {0, 650, 780, 10}), 0);
+}
+
 TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
     w.Polja[21]->setText("2"); // two bottom bars cannot carry the default load
     w.BtnProracunaj->click();
@@ -106,11 +124,20 @@ TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
     EXPECT_TRUE(w.MemoRezultati->toPlainText().contains(" - broj zadan"));
 }
 
-TEST_F(Naredbe, EnterInAnEditCalculates) {
-    w.Polja[0]->setFocus();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w.Polja[0], &enter);
-    EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
+TEST_F(Naredbe, EnterInAnInputControlCalculates) {
+    QWidget* kontrole[] = {w.Polja[0],          w.EdOznaka, w.RgPresjekGumbi->button(1),
+                           w.ChkVlastitaTezina, w.CbBeton,  w.Polja[22]};
+    for (QWidget* k : kontrole) {
+        for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
+            w.MemoRezultati->clear();
+            k->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, tipka, Qt::NoModifier);
+            QApplication::sendEvent(k, &enter);
+            EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty())
+                << k->metaObject()->className() << " " << tipka;
+        }
+    }
+    EXPECT_TRUE(dijalozi.Poruke.empty());
 }
 
 TEST_F(Naredbe, FailedDesignShowsItsPrefixAndKeepsThePreviousRun) {
@@ -201,6 +228,52 @@ TEST_F(Naredbe, CancelledDialogWritesAndShowsNothingButTheDesignIsFresh) {
     }
     EXPECT_EQ(dijalozi.Pitanja.size(), 2u);
     EXPECT_TRUE(QDir(mapa.path()).isEmpty());
+}
+
+TEST_F(Naredbe, DialogAsksAfterTheRefreshWithoutTheHourglass) {
+    w.Polja[0]->setText("6");
+    for (QPushButton* gumb : {w.BtnDxf, w.BtnIfc}) {
+        w.MemoRezultati->clear();
+        w.MfNacrt.reset();
+        bool pitano = false;
+        dijalozi.DokPita = [&] {
+            pitano = true;
+            EXPECT_TRUE(Redovi(w)[2].startsWith("Leff = 6.300 m"));
+            EXPECT_TRUE(w.MfPresjek && w.MfNacrt);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        };
+        gumb->click();
+        EXPECT_TRUE(pitano);
+    }
+}
+
+TEST_F(Naredbe, DesignFailureInAnExportShowsTheExportsPrefix) {
+    w.Polja[13]->setText("0"); // gama_c = 0: fcd divides by it
+    w.BtnProracunaj->click();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    const QString proracun = dijalozi.Poruke[0].Tekst;
+    const QString pocetak = QStringLiteral("Greška u proračunu: ");
+    const QString kraj = QStringLiteral("\nProvjerite ulazne podatke.");
+    ASSERT_TRUE(proracun.startsWith(pocetak) && proracun.endsWith(kraj));
+    const QString poruka =
+        proracun.mid(pocetak.size(), proracun.size() - pocetak.size() - kraj.size());
+    ASSERT_FALSE(poruka.isEmpty());
+
+    const struct {
+        QPushButton* gumb;
+        QString prefiks;
+    } slucajevi[] = {
+        {w.BtnDxf, QStringLiteral("Greška pri izvozu u DXF: ")},
+        {w.BtnIfc, QStringLiteral("Greška pri izvozu u IFC: ")},
+    };
+    for (const auto& s : slucajevi) {
+        dijalozi.Poruke.clear();
+        s.gumb->click();
+        ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+        EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
+        EXPECT_EQ(dijalozi.Poruke[0].Tekst, s.prefiks + poruka);
+    }
+    EXPECT_TRUE(dijalozi.Pitanja.empty());
 }
 
 TEST_F(Naredbe, InvalidInputOpensNoDialog) {

@@ -1,8 +1,16 @@
 #include "app/Datoteke.h"
 #include "app/Dijalozi.h"
 #include "app/FormatBroja.h"
+#include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -76,6 +84,95 @@ TEST(PravokutnikSlike, NothingToDrawWithoutArea) {
     EXPECT_FALSE(PravokutnikSlike(20, 500, 760, 640));
     EXPECT_FALSE(PravokutnikSlike(500, 15, 760, 640));
     EXPECT_FALSE(PravokutnikSlike(500, 500, 0, 640));
+}
+
+TEST(PolozajNaSredini, CentredInTheFreeAreaButNeverAboveOrLeftOfIt) {
+    const struct {
+        QRect zaslon;
+        QPoint polozaj;
+    } slucajevi[] = {
+        {{0, 0, 1280, 1024}, {40, 102}},
+        {{0, 0, 1281, 1025}, {40, 102}}, // half a pixel is dropped
+        {{1920, 24, 1280, 1000}, {1960, 114}},
+        {{0, 0, 1400, 600}, {100, 0}},
+        {{-800, 0, 800, 600}, {-800, 0}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(PolozajNaSredini(s.zaslon, {1200, 820}), s.polozaj)
+            << s.zaslon.width() << "x" << s.zaslon.height();
+}
+
+TEST(Dijalozi, MessageBoxShowsTheTextAsTypedWithOneOkButton) {
+    const struct {
+        VrstaPoruke vrsta;
+        QString tekst;
+        QMessageBox::Icon ikona;
+    } slucajevi[] = {
+        {VrstaPoruke::Greska, QStringLiteral("Neispravan broj: \"<b>5</b>\" (gama_c)"),
+         QMessageBox::Critical},
+        {VrstaPoruke::Obavijest, QStringLiteral("Greška pri izvozu u IFC: <i>/tmp/a&lt;b</i>"),
+         QMessageBox::Information},
+    };
+    for (const auto& s : slucajevi) {
+        bool vidjeno = false;
+        QTimer::singleShot(0, [&] {
+            auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(okvir, nullptr);
+            vidjeno = true;
+            EXPECT_EQ(okvir->windowTitle(), "Naslov");
+            EXPECT_EQ(okvir->icon(), s.ikona);
+            EXPECT_EQ(okvir->text(), s.tekst);
+            EXPECT_EQ(okvir->textFormat(), Qt::PlainText);
+            EXPECT_EQ(okvir->standardButtons(), QMessageBox::Ok);
+            okvir->accept();
+        });
+        TQtDijalozi dijalozi;
+        dijalozi.Poruka(s.vrsta, "Naslov", s.tekst);
+        EXPECT_TRUE(vidjeno);
+    }
+}
+
+TEST(Dijalozi, SaveDialogProposesTheNameAddsTheExtensionAndAsksBeforeOverwriting) {
+    QTemporaryDir mapa;
+    ASSERT_TRUE(mapa.isValid());
+    const QString staraMapa = QDir::currentPath();
+    QDir::setCurrent(mapa.path()); // no folder is set: the dialog starts in the current one
+    const struct {
+        const char* upisano; // nullptr: cancelled
+        std::optional<QString> odgovor;
+    } slucajevi[] = {
+        {nullptr, std::nullopt},
+        {"izlaz", mapa.filePath("izlaz.dxf")},
+        {"crtez.dxf", mapa.filePath("crtez.dxf")},
+    };
+    for (const auto& s : slucajevi) {
+        bool vidjeno = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            vidjeno = true;
+            EXPECT_EQ(d->windowTitle(), "Izvoz nacrta armature");
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(d->nameFilters(), QStringList{"AutoCAD DXF (*.dxf)"});
+            EXPECT_EQ(d->defaultSuffix(), "dxf");
+            EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_EQ(d->selectedFiles(), QStringList{mapa.filePath("POZ_411_nacrt.dxf")});
+            if (!s.upisano) {
+                d->reject();
+                return;
+            }
+            auto* ime = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(ime, nullptr);
+            ime->setText(s.upisano);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        TQtDijalozi dijalozi;
+        const auto odgovor = dijalozi.Spremi("Izvoz nacrta armature", "AutoCAD DXF (*.dxf)|*.dxf",
+                                             "POZ_411_nacrt.dxf", "dxf");
+        EXPECT_TRUE(vidjeno);
+        EXPECT_EQ(odgovor, s.odgovor);
+    }
+    QDir::setCurrent(staraMapa);
 }
 
 TEST(Dijalozi, FilterForQt) {

@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -67,6 +69,22 @@ TEST_F(Prozor, WindowButtonsAndPages) {
     EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
     EXPECT_FALSE(w.MfPresjek);
     EXPECT_FALSE(w.MfNacrt);
+}
+
+TEST_F(Prozor, OpensCentredWithItsTopLeftOnTheScreen) {
+    const QRect zaslon = w.screen()->availableGeometry();
+    const QRect prozor = w.geometry();
+    EXPECT_TRUE(zaslon.contains(prozor.topLeft())) << prozor.x() << "," << prozor.y();
+    const int slobodnoLijevo = prozor.left() - zaslon.left();
+    const int slobodnoGore = prozor.top() - zaslon.top();
+    if (prozor.width() <= zaslon.width()) {
+        EXPECT_GE(zaslon.right() - prozor.right() - slobodnoLijevo, 0);
+        EXPECT_LE(zaslon.right() - prozor.right() - slobodnoLijevo, 1);
+    }
+    if (prozor.height() <= zaslon.height()) {
+        EXPECT_GE(zaslon.bottom() - prozor.bottom() - slobodnoGore, 0);
+        EXPECT_LE(zaslon.bottom() - prozor.bottom() - slobodnoGore, 1);
+    }
 }
 
 TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
@@ -180,6 +198,33 @@ TEST_F(Prozor, FocusFollowsTheRows) {
             break;
     }
     EXPECT_EQ(lanac, ocekivano);
+}
+
+TEST_F(Prozor, FirstStopIsTheMarkAndEnterThereCalculates) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.EdOznaka);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.EdOznaka, &enter);
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    EXPECT_TRUE(w.MemoRezultati->toPlainText().startsWith("TRABION POZ 411"));
+}
+
+TEST_F(Prozor, TabIntoARowOutOfViewScrollsItIn) {
+    w.resize(1200, 500);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.Polja[10]->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), w.CbBeton);
+    const QWidget* pogled = w.ScrollUlaz->viewport();
+    EXPECT_TRUE(
+        pogled->rect().contains(QRect(w.CbBeton->mapTo(pogled, QPoint(0, 0)), w.CbBeton->size())));
 }
 
 TEST_F(Prozor, SectionTypeEnablesItsRows) {

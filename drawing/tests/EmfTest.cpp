@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -344,6 +345,40 @@ TEST(Emf, Emf2svgCitaSlike) {
             << ime; // Ø16
     }
     fs::remove_all(mapa);
+}
+
+// The sheet read back by LibreOffice, the strictest of the usual readers (it drops a whole
+// file over one malformed record): converted to PDF, its texts come back with their symbols.
+TEST(Emf, LibreOfficeCitaNacrt) {
+    namespace fs = std::filesystem;
+    if (!fs::exists("/usr/bin/soffice") || !fs::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+    const struct TMapa {
+        fs::path put = fs::temp_directory_path() /
+                       ("trabion_emf_lo_" + std::to_string(std::random_device{}()));
+        TMapa() { fs::create_directories(put); }
+        ~TMapa() { fs::remove_all(put); }
+    } privremena;
+    const fs::path& mapa = privremena.put;
+    TUlaz U;
+    TRez R;
+    test::PrimjerNacrta(U, R);
+    SpremiEmf(MetafileNacrta(U, R, ','), Mjerenje, (mapa / "nacrt.emf").string());
+    // A profile of its own, so that a LibreOffice already running elsewhere does not interfere.
+    const std::string naredba =
+        "cd " + mapa.string() + " && /usr/bin/soffice -env:UserInstallation=file://" +
+        (mapa / "profil").string() + " --headless --convert-to pdf nacrt.emf >/dev/null 2>&1" +
+        " && /usr/bin/pdftotext nacrt.pdf nacrt.txt";
+    ASSERT_EQ(std::system(naredba.c_str()), 0);
+    // The test's even advances make the PDF text split words apart: compare without blanks.
+    std::string tekst;
+    std::ifstream f(mapa / "nacrt.txt");
+    for (char z; f.get(z);)
+        if (!std::isspace(static_cast<unsigned char>(z)))
+            tekst += z;
+    for (const char* t : {"NACRTARMATUREGREDEPOZ411", "OBLIKARMATURE", "PRESJEKA-A",
+                          "ISKAZARMATURE(B500B)", "Količina", "Ø16", "0,780m³", "ležajevi25"})
+        EXPECT_NE(tekst.find(t), std::string::npos) << t;
 }
 
 } // namespace

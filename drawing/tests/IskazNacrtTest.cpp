@@ -109,6 +109,73 @@ TEST(CrtajIskaze, TablicaArmature) {
     }
 }
 
+// Every text of both tables in drawing order: header, one row per position, then each total
+// row with its label before its values, then the quantities table.
+TEST(CrtajIskaze, TekstoviRedomCrtanja) {
+    TUlaz U;
+    TRez R;
+    PrimjerNacrta(U, R);
+    std::vector<std::string> tekstovi;
+    for (const auto& t : test::Tekstovi(Iskazi(U, R)))
+        tekstovi.push_back(t.Sadrzaj);
+    const std::vector<std::string> ocekivano = {
+        "ISKAZ ARMATURE (B500B)",
+        "Poz",
+        "Oblik",
+        "{fi} [mm]",
+        "L [m]",
+        "kom",
+        "{fi}8 [m]",
+        "{fi}12 [m]",
+        "{fi}16 [m]",
+        "1",
+        "U-šipka",
+        "16",
+        "7.55",
+        "4",
+        "30.20",
+        "2",
+        "U-šipka",
+        "12",
+        "7.48",
+        "2",
+        "14.96",
+        "3",
+        "spona",
+        "8",
+        "1.76",
+        "34",
+        "59.84",
+        "Ukupna duljina [m]",
+        "59.84",
+        "14.96",
+        "30.20",
+        "Jedinična masa [kg/m]",
+        "0.395",
+        "0.888",
+        "1.580",
+        "Masa [kg]",
+        "23.6",
+        "13.3",
+        "47.7",
+        "UKUPNO ARMATURE [kg]",
+        "84.6",
+        "ISKAZ BETONA I OPLATE",
+        "Stavka",
+        "Količina",
+        "Beton C25/30 (rebro)",
+        "0.780 m{3}",
+        "Oplata",
+        "6.60 m{2}",
+        "Armatura B500B",
+        "84.6 kg",
+        "Utrošak armature",
+        "108 kg/m{3}",
+        "Beton i oplata ploče obračunavaju se uz ploču.",
+    };
+    EXPECT_EQ(tekstovi, ocekivano);
+}
+
 TEST(CrtajIskaze, MrezaTabliceArmature) {
     TUlaz U;
     TRez R;

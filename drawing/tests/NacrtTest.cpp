@@ -85,6 +85,29 @@ TEST(RasporedNacrta, KratkaGredaImaNajveceMjeriloISredinuLista) {
     EXPECT_EQ(L.X(0) + L.X(R.Lgrede), 80 + 1320);
 }
 
+// Halves of the view's centring and depth go to the even neighbour (s = 4 units per cm).
+struct TPolovica {
+    double Lgrede, h;
+    int X0Pogleda, YDolje;
+};
+
+class PolovicePrema : public testing::TestWithParam<TPolovica> {};
+
+TEST_P(PolovicePrema, ParnomSusjedu) {
+    TUlaz U;
+    TRez R;
+    PrimjerNacrta(U, R);
+    R.Lgrede = GetParam().Lgrede;
+    U.h = GetParam().h;
+    const TRasporedNacrta L = RasporedNacrta(U, R);
+    EXPECT_EQ(L.X0Pogleda, GetParam().X0Pogleda);
+    EXPECT_EQ(L.YDolje, GetParam().YDolje);
+}
+
+INSTANTIATE_TEST_SUITE_P(RasporedNacrta, PolovicePrema,
+                         testing::Values(TPolovica{250.75, 60.125, 118 + 80, 240 + 151},
+                                         TPolovica{250.25, 60.375, 120 + 80, 242 + 151}));
+
 TEST(RasporedNacrta, PlitkaGredaImaOslonceBarem20) {
     TUlaz U;
     TRez R;
@@ -118,6 +141,61 @@ TEST(CrtajNacrt, NaslovIPodnaslov) {
         NadjiTekst(s, "T-presjek  {crta}  C25/30, B500B  {crta}  c = 25 mm  {crta}  mjere u cm");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ((std::pair{p->x, p->y}), (std::pair{700, 64}));
+}
+
+// The texts of the sheet in drawing order, from the title to the bar shapes; the section A-A
+// and then the schedules follow.
+TEST(CrtajNacrt, TekstoviRedomCrtanja) {
+    TUlaz U;
+    TRez R;
+    PrimjerNacrta(U, R);
+    std::vector<std::string> tekstovi;
+    for (const auto& t : test::Tekstovi(Nacrt(U, R)))
+        tekstovi.push_back(t.Sadrzaj);
+    const auto presjek = std::find(tekstovi.begin(), tekstovi.end(), "PRESJEK A-A");
+    const auto iskaz = std::find(tekstovi.begin(), tekstovi.end(), "ISKAZ ARMATURE (B500B)");
+    ASSERT_NE(presjek, tekstovi.end());
+    ASSERT_NE(iskaz, tekstovi.end());
+    EXPECT_LT(presjek, iskaz);
+    const std::vector<std::string> ocekivano = {
+        "NACRT ARMATURE GREDE  POZ 411",
+        "T-presjek  {crta}  C25/30, B500B  {crta}  c = 25 mm  {crta}  mjere u cm",
+        "ploča",
+        "A",
+        "A",
+        "2",
+        "2{fi}12   L = 748",
+        "3",
+        "{fi}8   34 kom   L = 176",
+        "1",
+        "4{fi}16   L = 755",
+        "25",
+        "90",
+        "{fi}8/10",
+        "420",
+        "{fi}8/20",
+        "90",
+        "{fi}8/10",
+        "25",
+        "L = 650   (svijetli raspon 600, ležajevi 25)",
+        "OBLIK ARMATURE",
+        "1",
+        "4{fi}16   L = 755 cm",
+        "55",
+        "55",
+        "645",
+        "2",
+        "2{fi}12   L = 748 cm",
+        "642",
+        "53",
+        "53",
+        "3",
+        "34{fi}8   L = 176 cm   (2{x}9 kom /10 + 16 kom /20)",
+        "25",
+        "55",
+        "kuke 2 {x} 8 (135°)",
+    };
+    EXPECT_EQ(std::vector<std::string>(tekstovi.begin(), presjek), ocekivano);
 }
 
 TEST(CrtajNacrt, JednaLinijaPoSponi) {

@@ -195,6 +195,54 @@ TEST(CrtajPresjek, SecondRowAndThinBarsAndStirrup) {
     }
 }
 
+namespace {
+
+TTocka Pomakni(TTocka t, int dx, int dy) {
+    return {t.x + dx, t.y + dy};
+}
+
+// The call moved by (dx, dy): every point of a shape and the anchor of a text.
+TPoziv Pomaknut(TPoziv p, int dx, int dy) {
+    std::visit(
+        [&](auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, poziv::Linija>) {
+                c.x1 += dx, c.x2 += dx, c.y1 += dy, c.y2 += dy;
+            } else if constexpr (std::is_same_v<T, poziv::ZaobljeniPravokutnik>) {
+                c.x1 += dx, c.x2 += dx, c.y1 += dy, c.y2 += dy;
+            } else if constexpr (std::is_same_v<T, poziv::Polilinija> ||
+                                 std::is_same_v<T, poziv::Poligon>) {
+                for (TTocka& t : c.Tocke)
+                    t = Pomakni(t, dx, dy);
+            } else if constexpr (std::is_same_v<T, poziv::Krug> ||
+                                 std::is_same_v<T, poziv::Tekst>) {
+                c.x += dx, c.y += dy;
+            }
+        },
+        p.Oblik);
+    return p;
+}
+
+} // namespace
+
+TEST(CrtajPresjek, ShiftedRectangleShiftsEveryCall) {
+    using Primjer = void (*)(TUlaz&, TRez&);
+    for (Primjer primjer : {Primjer{test::ZadaniPrimjer}, Primjer{test::PravokutniPrimjer},
+                            Primjer{test::PoluTPrimjer}}) {
+        TUlaz U;
+        TRez R;
+        primjer(U, R);
+        TSnimajuciRisac uIshodistu, pomaknut;
+        CrtajPresjek(uIshodistu, {0, 0, 760, 640}, U, R, "PRESJEK A-A", 18, '.');
+        CrtajPresjek(pomaknut, {101, 203, 861, 843}, U, R, "PRESJEK A-A", 18, '.');
+        const auto& a = uIshodistu.Slika.Pozivi;
+        const auto& b = pomaknut.Slika.Pozivi;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(Opis(b[i]), Opis(Pomaknut(a[i], 101, 203))) << i;
+    }
+}
+
 TEST(MetafilePresjeka, PictureOfTheSection) {
     TUlaz U;
     TRez R;

@@ -224,3 +224,12 @@ TEST(Sazetak, ZarezZoneZadaniBrojeviIUpozorenja) {
     for (std::size_t i = u + 1; i < l.size(); ++i)
         EXPECT_EQ(l[i].rfind("- ", 0), 0u);
 }
+
+// More integer digits than the precision holds: exponent notation from the kept digits.
+TEST(FiksniBroj, EksponentIznadPreciznosti) {
+    EXPECT_EQ(FiksniBroj(999999999999999.0, 2, '.'), "999999999999999.00");
+    EXPECT_EQ(FiksniBroj(1e15, 2, ','), "1,0E+15");
+    EXPECT_EQ(FiksniBroj(-2.5e16, 0, '.'), "-2.5E+16");
+    EXPECT_EQ(FiksniBroj(1e18, 3, '.', 18), "1.0E+18");
+    EXPECT_EQ(FiksniBroj(999999999999999872.0, 0, '.', 18), "999999999999999872");
+}

@@ -60,5 +60,47 @@ TEST(Guid, EveryCallGivesANewIdentifier) {
     EXPECT_GT(zadnje.size(), 32u);
 }
 
+// The 16 bytes behind a compressed identifier: 22 base-64 digits read back, most significant
+// first.
+std::array<uint8_t, 16> Bajtovi(const std::string& guid) {
+    static const std::string znamenke =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
+    std::array<uint8_t, 16> b{};
+    for (const char z : guid) {
+        unsigned prijenos = static_cast<unsigned>(znamenke.find(z));
+        for (int i = 15; i >= 0; --i) {
+            const unsigned dio = b[i] * 64u + prijenos;
+            b[i] = static_cast<uint8_t>(dio);
+            prijenos = dio >> 8;
+        }
+    }
+    return b;
+}
+
+TEST(Guid, ReadBackGivesTheBytes) {
+    const std::array<uint8_t, 16> b = {0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10,
+                                       0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87};
+    EXPECT_EQ(Bajtovi(KomprimiraniGuid(b)), b);
+}
+
+TEST(Guid, RandomVersion4WithTheStandardVariant) {
+    std::array<uint8_t, 16> svi{};     // bits set in some identifier
+    std::array<uint8_t, 16> nijedan{}; // bits clear in some identifier
+    for (int i = 0; i < 500; ++i) {
+        const std::array<uint8_t, 16> b = Bajtovi(NoviGuid());
+        ASSERT_EQ(b[6] >> 4, 4) << "version: the high nibble of the third field";
+        ASSERT_EQ(b[8] >> 6, 2) << "variant: the top bits of the last field";
+        for (int k = 0; k < 16; ++k) {
+            svi[k] |= b[k];
+            nijedan[k] |= static_cast<uint8_t>(~b[k]);
+        }
+    }
+    // Every other bit is random: seen both set and clear.
+    for (int k = 0; k < 16; ++k) {
+        const uint8_t stalni = k == 6 ? 0xF0 : k == 8 ? 0xC0 : 0x00;
+        EXPECT_EQ(svi[k] & nijedan[k], static_cast<uint8_t>(~stalni) & 0xFF) << "byte " << k;
+    }
+}
+
 } // namespace
 } // namespace trabion

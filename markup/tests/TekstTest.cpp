@@ -23,6 +23,54 @@ TEST(Tokovi, TwentySevenUniqueNamesInTableOrder) {
     EXPECT_EQ(Tokovi[26].Dxf, "\x89");
 }
 
+TEST(Tokovi, EveryEntryAsListed) {
+    struct Slucaj {
+        std::string_view ime;
+        char16_t znak;
+        std::string_view dxf;
+    };
+    const Slucaj tablica[27] = {
+        {"mu", 0x03BC, "\\U+03BC"},
+        {"zeta", 0x03B6, "\\U+03B6"},
+        {"xi", 0x03BE, "\\U+03BE"},
+        {"rho", 0x03C1, "\\U+03C1"},
+        {"phi", 0x03C6, "\\U+03C6"},
+        {"eps", 0x03B5, "\\U+03B5"},
+        {"alfa", 0x03B1, "\\U+03B1"},
+        {"beta", 0x03B2, "\\U+03B2"},
+        {"psi", 0x03C8, "\\U+03C8"},
+        {"gama", 0x03B3, "\\U+03B3"},
+        {"sigma", 0x03C3, "\\U+03C3"},
+        {"theta", 0x03B8, "\\U+03B8"},
+        {"ni", 0x03BD, "\\U+03BD"},
+        {"omega", 0x03C9, "\\U+03C9"},
+        {"Delta", 0x0394, "\\U+0394"},
+        {"leq", 0x2264, "<="},
+        {"geq", 0x2265, ">="},
+        {"dot", 0x00B7, "\xB7"},
+        {"inf", 0x221E, "oo"},
+        {"str", 0x2192, "->"},
+        {"fi", 0x00D8, "%%c"},
+        {"kor", 0x221A, "sqrt"},
+        {"x", 0x00D7, "x"},
+        {"crta", 0x2013, "-"},
+        {"2", 0x00B2, "2"},
+        {"3", 0x00B3, "3"},
+        {"prom", 0x2030, "\x89"},
+    };
+    for (std::size_t k = 0; k < 27; ++k) {
+        EXPECT_EQ(Tokovi[k].Ime, tablica[k].ime) << k;
+        EXPECT_EQ(Tokovi[k].Znak, tablica[k].znak) << k;
+        EXPECT_EQ(Tokovi[k].Dxf, tablica[k].dxf) << k;
+        // Each token is found by its name and turned into its DXF spelling.
+        const std::string ulaz = "a{" + std::string(tablica[k].ime) + "}b";
+        std::size_t kraj = 0;
+        EXPECT_EQ(NadjiTok(ulaz, 1, kraj), int(k));
+        EXPECT_EQ(kraj, ulaz.size() - 2);
+        EXPECT_EQ(TekstZaDxf(ulaz), "a" + std::string(tablica[k].dxf) + "b");
+    }
+}
+
 TEST(NadjiTok, FindsTokenAndItsClosingBrace) {
     std::size_t kraj = 99;
     EXPECT_EQ(NadjiTok("{fi}12", 0, kraj), 20);
@@ -143,6 +191,12 @@ TEST(BrojSTockom, Examples) {
         {-0.0, 1, "0.0"},
         {0.6, 3, "0.600"},
         {-12.3456, 2, "-12.35"},
+        // 18 digits before the separator still fixed; more fall back to exponent notation.
+        {999999999999999872.0, 0, "999999999999999872"},
+        {1e18, 3, "1.0E+18"},
+        {1.5e20, 3, "1.5E+20"},
+        {-2.5e19, 4, "-2.5E+19"},
+        {123456789012345683968.0, 2, "1.23456789012345684E+20"},
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(BrojSTockom(s.v, s.n), s.izlaz) << s.v << " " << s.n;

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {"N|Prosta greda, pravokutni presjek, jednoliko opterećenje. Proračun prema HRN "
                   "EN 1992-1-1."},
-                 {"N|/Sudjelujuća", "N|b_{eff", "N|Tlačni blok", "N|Beton C20/25 (rebro"}},
+                 {"N|Sudjelujuća", "N|b_{eff", "N|Tlačni blok", "N|Beton C20/25 (rebro"}},
         TPresjek{1, 150, {"N|b_{eff} = 196,0 cm (zadano)"}, {"N|b_{eff,1}"}},
         TPresjek{1,
                  0,

@@ -57,7 +57,7 @@ std::string Datoteka(const std::string& ime, const std::string& sadrzaj) {
     return put;
 }
 
-std::string Tekst(const TDocxOdlomak& o) {
+std::string Tekst(const TDocxOdlomak& o, bool kurziv) {
     std::string t;
     for (const TDocxDio& d : o.Dijelovi) {
         if (d.Slika >= 0) {
@@ -75,6 +75,8 @@ std::string Tekst(const TDocxOdlomak& o) {
             s = "^{" + s + "}";
         if (d.Bold)
             s = "*" + s + "*";
+        if (kurziv && d.Italic)
+            s = "/" + s + "/";
         if (d.Boja == wd::ColorGreen)
             s = "[G]" + s;
         if (d.Boja == wd::ColorRed)
@@ -84,7 +86,7 @@ std::string Tekst(const TDocxOdlomak& o) {
     return t;
 }
 
-std::vector<std::string> Tijelo(const TDocxDokument& d) {
+std::vector<std::string> Tijelo(const TDocxDokument& d, bool kurziv) {
     std::vector<std::string> linije;
     for (const TDocxBlok& b : d.Tijelo) {
         if (b.Tablica >= 0) {
@@ -98,7 +100,7 @@ std::vector<std::string> Tijelo(const TDocxDokument& d) {
                            : s == wd::StyleHeading1 ? "H1"
                            : s == wd::StyleHeading2 ? "H2"
                                                     : "N";
-        linije.push_back(std::string(stil) + "|" + Tekst(b.Odlomak));
+        linije.push_back(std::string(stil) + "|" + Tekst(b.Odlomak, kurziv));
     }
     return linije;
 }

@@ -15,11 +15,12 @@ std::string Png(int sirina, int visina);
 // Writes the bytes to a file in the temporary folder and returns its path.
 std::string Datoteka(const std::string& ime, const std::string& sadrzaj);
 
-// A paragraph as text: subscripts as _{..}, superscripts as ^{..}, bold runs as *..*, green or
-// red runs prefixed [G] or [R], a picture as [slika], a page break as [prijelom].
-std::string Tekst(const TDocxOdlomak& o);
+// A paragraph as text: subscripts as _{..}, superscripts as ^{..}, bold runs as *..*, italic runs
+// (when asked) as /../, green or red runs prefixed [G] or [R], a picture as [slika], a page
+// break as [prijelom].
+std::string Tekst(const TDocxOdlomak& o, bool kurziv = false);
 // The body: paragraphs as "<style>|<text>" (N, T, H1, H2), tables as "TABLICA rxc".
-std::vector<std::string> Tijelo(const TDocxDokument& d);
+std::vector<std::string> Tijelo(const TDocxDokument& d, bool kurziv = false);
 // A table's cells as text, row by row.
 std::vector<std::vector<std::string>> Celije(const TDocxTablica& t);
 
