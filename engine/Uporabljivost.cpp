@@ -98,14 +98,20 @@ TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d,
         return Sc(x) + alfaGornje(x) * As2 * (x - d2) - alfaE * As1 * (d - x);
     };
 
+    // 100 bisection steps. A step is a function of (lo, hi) alone, so once one leaves them
+    // unchanged every later step does too: stopping there gives the same x as all 100.
     double lo = 0;
     double hi = d;
     for (int i = 0; i < 100; ++i) {
         const double mid = (lo + hi) / 2.0;
+        const double staroLo = lo;
+        const double staroHi = hi;
         if (f(mid) > 0)
             hi = mid;
         else
             lo = mid;
+        if (lo == staroLo && hi == staroHi)
+            break;
     }
     TRaspucan s;
     s.x = (lo + hi) / 2.0;
