@@ -75,8 +75,9 @@ TEST(SlucajneGrede, ProracunZavrsavaSKonacnimRezultatima) {
         ASSERT_EQ(R.nSpona, int(R.xSpona.size()));
         for (std::size_t k = 1; k < R.xSpona.size(); ++k)
             ASSERT_LT(R.xSpona[k - 1], R.xSpona[k]);
-        if (R.DonjaNeStane || R.GornjaNeStane)
+        if (R.DonjaNeStane || R.GornjaNeStane) {
             ASSERT_FALSE(R.SavijanjeOK);
+        }
     }
     EXPECT_GT(proracunato, 1000);
 }
