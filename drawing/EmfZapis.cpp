@@ -229,8 +229,8 @@ void TEmfZapis::LineTo(int32_t x, int32_t y, const TEmfPravokutnik& granice) {
     Zatvori();
 }
 
-void TEmfZapis::Polyline(const std::vector<TTocka>& tocke, const TEmfPravokutnik& granice) {
-    Pocni(TEmr::Polyline);
+void TEmfZapis::Tocke(TEmr tip, const std::vector<TTocka>& tocke, const TEmfPravokutnik& granice) {
+    Pocni(tip);
     Pravokutnik(Granice(granice));
     U32(static_cast<uint32_t>(tocke.size()));
     for (const TTocka& t : tocke) {
@@ -240,15 +240,12 @@ void TEmfZapis::Polyline(const std::vector<TTocka>& tocke, const TEmfPravokutnik
     Zatvori();
 }
 
+void TEmfZapis::Polyline(const std::vector<TTocka>& tocke, const TEmfPravokutnik& granice) {
+    Tocke(TEmr::Polyline, tocke, granice);
+}
+
 void TEmfZapis::Polygon(const std::vector<TTocka>& tocke, const TEmfPravokutnik& granice) {
-    Pocni(TEmr::Polygon);
-    Pravokutnik(Granice(granice));
-    U32(static_cast<uint32_t>(tocke.size()));
-    for (const TTocka& t : tocke) {
-        I32(t.x);
-        I32(t.y);
-    }
-    Zatvori();
+    Tocke(TEmr::Polygon, tocke, granice);
 }
 
 void TEmfZapis::Ellipse(const TEmfPravokutnik& okvir, const TEmfPravokutnik& granice) {

@@ -135,6 +135,8 @@ class TEmfZapis {
     void U32(uint32_t v);
     void I32(int32_t v);
     void Pravokutnik(const TEmfPravokutnik& p);
+    // EMR_POLYLINE and EMR_POLYGON share their layout: bounds, count, points.
+    void Tocke(TEmr tip, const std::vector<TTocka>& tocke, const TEmfPravokutnik& granice);
     TEmfPravokutnik Granice(const TEmfPravokutnik& logicke);
     uint32_t NoviIndeks();
 
