@@ -11,13 +11,8 @@
 namespace trabion {
 
 // One run: text with its character formatting, or a picture, or a page break.
-struct TDocxDio {
+struct TDocxDio : TZnakovi {
     std::u16string Tekst;
-    bool Bold = false;
-    bool Italic = false;
-    bool Subscript = false;
-    bool Superscript = false;
-    int32_t Boja = wd::ColorAutomatic;
     int Slika = -1; // index into TDocxDokument::Slike
     bool PrijelomStranice = false;
 };

@@ -10,13 +10,8 @@
 namespace trabion {
 
 // One TypeText, with the selection's character formatting.
-struct TUtipkano {
+struct TUtipkano : TZnakovi {
     std::u16string Tekst;
-    bool Bold = false;
-    bool Italic = false;
-    bool Subscript = false;
-    bool Superscript = false;
-    int32_t Boja = wd::ColorAutomatic;
     bool operator==(const TUtipkano&) const = default;
 };
 

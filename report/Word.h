@@ -28,6 +28,16 @@ inline constexpr int PageBreak = 7; // InsertBreak type
 inline constexpr int MsoTrue = -1;  // as LockAspectRatio takes it
 } // namespace wd
 
+// Character formatting of typed text, as the Font members set it.
+struct TZnakovi {
+    bool Bold = false;
+    bool Italic = false;
+    bool Subscript = false;
+    bool Superscript = false;
+    int32_t Boja = wd::ColorAutomatic;
+    bool operator==(const TZnakovi&) const = default;
+};
+
 // Whose font a Font member changes: the selection's (Tablica < 0) or one table row's range.
 struct TFontCilj {
     int Tablica = -1;
