@@ -1,24 +1,11 @@
 #include "app/Datoteke.h"
 
+#include "engine/Ulaz.h"
+
 #include <algorithm>
 #include <filesystem>
 
 namespace trabion {
-
-namespace {
-// UTF-8 continuation and lead bytes are all above the blank, so a byte test is safe.
-bool JeRubni(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-} // namespace
-
-std::string Obrezi(std::string_view tekst) {
-    while (!tekst.empty() && JeRubni(tekst.front()))
-        tekst.remove_prefix(1);
-    while (!tekst.empty() && JeRubni(tekst.back()))
-        tekst.remove_suffix(1);
-    return std::string(tekst);
-}
 
 std::string ImeZaDatoteku(std::string_view oznaka) {
     constexpr std::string_view zabranjeni = " \"*/:<>?\\|";

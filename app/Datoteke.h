@@ -1,13 +1,10 @@
-// The names of the files the window writes, and the trimming of what the user typed.
+// The names of the files the window writes.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace trabion {
-
-// Without leading and trailing blanks and control characters.
-std::string Obrezi(std::string_view tekst);
 
 // The position mark made safe as a file name stem; "greda" when nothing is left.
 std::string ImeZaDatoteku(std::string_view oznaka);

@@ -25,22 +25,12 @@ double* PoljeRedaU(TUlaz& U, int i) {
     return i < 21 ? polja[i] : nullptr;
 }
 
-std::string Obrezano(const std::string& s) {
-    std::size_t od = 0;
-    std::size_t do_ = s.size();
-    while (od < do_ && static_cast<unsigned char>(s[od]) <= ' ')
-        ++od;
-    while (do_ > od && static_cast<unsigned char>(s[do_ - 1]) <= ' ')
-        --do_;
-    return s.substr(od, do_ - od);
-}
-
 [[noreturn]] void NeispravnaVrijednost(const std::string& polje, const std::string& vrijednost) {
     throw GreskaUlaza("Neispravna vrijednost: " + polje + "=\"" + vrijednost + "\"");
 }
 
 uint8_t CitajPresjek(const std::string& v) {
-    const std::string t = Obrezano(v);
+    const std::string t = Obrezi(v);
     if (t == "0" || t == "pravokutni")
         return 0;
     if (t == "1" || t == "T")
@@ -51,7 +41,7 @@ uint8_t CitajPresjek(const std::string& v) {
 }
 
 int32_t CitajRazred(const std::string& v) {
-    const std::string t = Obrezano(v);
+    const std::string t = Obrezi(v);
     for (int i = 0; i < int(RazrediBetona.size()); ++i)
         if (t == std::to_string(i) || t == RazrediBetona[i])
             return i;
@@ -59,7 +49,7 @@ int32_t CitajRazred(const std::string& v) {
 }
 
 bool CitajDaNe(const std::string& v) {
-    const std::string t = Obrezano(v);
+    const std::string t = Obrezi(v);
     if (t == "1" || t == "true")
         return true;
     if (t == "0" || t == "false")
@@ -95,7 +85,7 @@ TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
 
     // In the window's order, each value stored as soon as it is read.
     if (const auto* v = dano("Oznaka"))
-        U.Oznaka = Obrezano(*v);
+        U.Oznaka = Obrezi(*v);
     if (const auto* v = dano("Presjek"))
         U.Presjek = CitajPresjek(*v);
     auto redovi = [&](int od, int doUkljucivo) {

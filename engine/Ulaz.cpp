@@ -40,15 +40,16 @@ std::string NatpisPolja(int i, uint8_t presjek) {
     return NatpisiPolja.at(i);
 }
 
+std::string Obrezi(std::string_view tekst) {
+    while (!tekst.empty() && static_cast<unsigned char>(tekst.front()) <= ' ')
+        tekst.remove_prefix(1);
+    while (!tekst.empty() && static_cast<unsigned char>(tekst.back()) <= ' ')
+        tekst.remove_suffix(1);
+    return std::string(tekst);
+}
+
 std::optional<double> ProcitajBroj(const std::string& tekst) {
-    // blanks and control characters around the number are ignored
-    std::size_t od = 0;
-    std::size_t do_ = tekst.size();
-    while (od < do_ && static_cast<unsigned char>(tekst[od]) <= ' ')
-        ++od;
-    while (do_ > od && static_cast<unsigned char>(tekst[do_ - 1]) <= ' ')
-        --do_;
-    std::string s = tekst.substr(od, do_ - od);
+    std::string s = Obrezi(tekst);
 
     // optional sign, digits with at most one decimal separator ('.' or ','), optional exponent
     std::size_t i = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace trabion {
 
@@ -13,6 +14,10 @@ namespace trabion {
 extern const std::array<const char*, 23> NatpisiPolja;
 // The label row i shows for a section type: row 5 reads differently for the half-T section.
 std::string NatpisPolja(int i, uint8_t presjek);
+
+// Without leading and trailing blanks and control characters (UTF-8 bytes of other characters
+// are all above the blank).
+std::string Obrezi(std::string_view tekst);
 
 // Reads one typed number ('.' or ',' as decimal separator); nullopt when it is not a number.
 std::optional<double> ProcitajBroj(const std::string& tekst);

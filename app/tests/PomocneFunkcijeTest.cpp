@@ -33,12 +33,6 @@ TEST(ImeZaDatoteku, ReplacesTheTenCharactersAndFallsBackToGreda) {
         EXPECT_EQ(ImeZaDatoteku(s.oznaka), s.ime) << s.oznaka;
 }
 
-TEST(Obrezi, RemovesBlanksAndControlsOnlyAtTheEnds) {
-    EXPECT_EQ(Obrezi("  POZ 411\t"), "POZ 411");
-    EXPECT_EQ(Obrezi("\x01Š\x1f"), "Š");
-    EXPECT_EQ(Obrezi(" \n "), "");
-}
-
 TEST(FormatBroja, GeneralFormatWithTheGivenSeparator) {
     const struct {
         double broj;

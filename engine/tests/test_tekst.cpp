@@ -45,6 +45,12 @@ TEST(FiksniBroj, OsamnaestZnamenki) {
     EXPECT_EQ(FiksniBroj(0.285, 2, '.', 15), "0.29");
 }
 
+TEST(Obrezi, RemovesBlanksAndControlsOnlyAtTheEnds) {
+    EXPECT_EQ(Obrezi("  POZ 411\t"), "POZ 411");
+    EXPECT_EQ(Obrezi("\x01Š\x1f"), "Š");
+    EXPECT_EQ(Obrezi(" \n "), "");
+}
+
 TEST(ProcitajBroj, TockaIZarezIRazmaci) {
     struct Slucaj {
         const char* tekst;
