@@ -1,6 +1,6 @@
 #include "drawing/DxfRisac.h"
 
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 #include "markup/Tekst.h"
 
 #include <algorithm>

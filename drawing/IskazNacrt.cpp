@@ -2,7 +2,7 @@
 
 #include "drawing/Nacrt.h"
 #include "drawing/Primitivi.h"
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 #include "engine/Tablice.h"
 
 #include <algorithm>

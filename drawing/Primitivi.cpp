@@ -1,6 +1,6 @@
 #include "drawing/Primitivi.h"
 
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 
 #include <cmath>
 
@@ -47,24 +47,6 @@ void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst,
     d.PostaviIspunu(false, Bijela);
     d.Tekst(x + r, y, std::to_string(broj), 1, h, true, false, BojaOznake);
     d.Tekst(x + 2 * r + 6, y, tekst, 0, h, false, false, Crna);
-}
-
-// The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj, which
-// never signs a zero), then the optional decimals of the pattern "0.##…" dropped when zero.
-std::string FormatBroja(int n, double value, char separator) {
-    std::string s = FiksniBroj(value, n, separator, 15);
-    if (n > 0 && s.find(separator) != std::string::npos &&
-        s.find_first_of("eE") == std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == separator)
-            s.pop_back();
-    }
-    return s;
-}
-
-std::string FiTekst(int d) {
-    return "{fi}" + std::to_string(d);
 }
 
 } // namespace trabion

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/Risac.h"
+#include "foundation/BrojTekst.h"
 
 #include <string>
 
@@ -19,11 +20,5 @@ void KotaV(TRisac& d, int x, int y1, int y2, const std::string& tekst, int h);
 // number in it, the text 6 units right of it.
 void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst, int h);
 
-// value with at most n decimals (pattern "0.##…"): rounded half away from zero, trailing zeros
-// and then a trailing separator dropped; n = 0 gives an integer. `separator` is the user's
-// regional decimal separator.
-std::string FormatBroja(int n, double value, char separator);
-// "{fi}" followed by d, e.g. "{fi}12".
-std::string FiTekst(int d);
 
 } // namespace trabion

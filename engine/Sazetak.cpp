@@ -1,6 +1,6 @@
 #include "engine/Sazetak.h"
 
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 #include "engine/Tablice.h"
 
 #include <string>

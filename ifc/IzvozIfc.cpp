@@ -1,6 +1,6 @@
 #include "ifc/IzvozIfc.h"
 
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 #include "ifc/DijeloviModela.h"
 
 #include <filesystem>

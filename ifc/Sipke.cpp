@@ -1,5 +1,5 @@
 // Every bar of the design as an IFCREINFORCINGBAR, then containment, materials and properties.
-#include "drawing/Primitivi.h"
+#include "foundation/BrojTekst.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
 #include "ifc/DijeloviModela.h"

@@ -1,6 +1,6 @@
 #include "markup/Tekst.h"
 
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 
 #include <cerrno>
 #include <cstdio>

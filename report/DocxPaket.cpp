@@ -1,7 +1,7 @@
 // The .docx package: the parts zipped in memory, then written whole or not at all.
 #include "report/Docx.h"
 
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <memory>
 #include <stdexcept>

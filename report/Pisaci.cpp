@@ -1,6 +1,6 @@
 #include "report/Pisaci.h"
 
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 #include "markup/Tekst.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "drawing/DxfRisac.h"
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "drawing/Nacrt.h"
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include "PrimjeriNacrta.h"
 

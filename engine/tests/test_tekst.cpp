@@ -1,7 +1,7 @@
 // Number text, reading typed numbers, the input rules and the results summary.
 #include "Primjeri.h"
 
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 #include "engine/Greska.h"
 #include "engine/Sazetak.h"
 #include "engine/Ulaz.h"

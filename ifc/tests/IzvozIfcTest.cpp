@@ -1,7 +1,7 @@
 // The file: header, line ends, encoding, and saving whole or not at all.
 #include "ifc/IzvozIfc.h"
 #include "Entiteti.h"
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 

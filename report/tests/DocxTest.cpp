@@ -1,6 +1,6 @@
 #include "Pomoc.h"
 
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 #include "report/Docx.h"
 #include "report/Pisaci.h"
 

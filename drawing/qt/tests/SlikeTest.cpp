@@ -1,7 +1,7 @@
 #include "drawing/qt/Slike.h"
 
 #include "drawing/Presjek.h"
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 

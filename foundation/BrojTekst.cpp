@@ -1,4 +1,4 @@
-#include "engine/BrojTekst.h"
+#include "foundation/BrojTekst.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,6 +57,24 @@ std::string FiksniBroj(double value, int decimala, char separator, int znamenke)
         tekst += cijeli.substr(cijeli.size() - decimala);
     }
     return tekst;
+}
+
+// The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj, which
+// never signs a zero), then the optional decimals of the pattern "0.##…" dropped when zero.
+std::string FormatBroja(int n, double value, char separator) {
+    std::string s = FiksniBroj(value, n, separator, 15);
+    if (n > 0 && s.find(separator) != std::string::npos &&
+        s.find_first_of("eE") == std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == separator)
+            s.pop_back();
+    }
+    return s;
+}
+
+std::string FiTekst(int d) {
+    return "{fi}" + std::to_string(d);
 }
 
 } // namespace trabion

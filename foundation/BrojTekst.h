@@ -1,4 +1,4 @@
-// Fixed-point number text shared by the summary, the drawings, the files and the report.
+// Number texts shared by the summary, the drawings, the files and the report.
 #pragma once
 
 #include <string>
@@ -9,5 +9,12 @@ namespace trabion {
 // significant digits, then rounded half up in magnitude; a value that rounds to zero has no sign.
 // A value with more than `znamenke` digits before the separator is written as d.ddd…E+x.
 std::string FiksniBroj(double value, int decimala, char separator, int znamenke = 15);
+
+// value with at most n decimals (pattern "0.##…"): rounded half away from zero, trailing zeros
+// and then a trailing separator dropped; n = 0 gives an integer. `separator` is the user's
+// regional decimal separator.
+std::string FormatBroja(int n, double value, char separator);
+// "{fi}" followed by d, e.g. "{fi}12".
+std::string FiTekst(int d);
 
 } // namespace trabion

@@ -1,4 +1,4 @@
-#include "drawing/ZapisDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <cerrno>
 #include <cstdio>
