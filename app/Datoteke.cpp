@@ -2,8 +2,11 @@
 
 #include "engine/Ulaz.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
-#include <filesystem>
+#include <stdexcept>
 
 namespace trabion {
 
@@ -16,10 +19,15 @@ std::string ImeZaDatoteku(std::string_view oznaka) {
 }
 
 std::string PrivremenaMapa() {
-    std::string mapa = std::filesystem::temp_directory_path().string();
-    if (mapa.empty() || mapa.back() != std::filesystem::path::preferred_separator)
-        mapa += std::filesystem::path::preferred_separator;
-    return mapa;
+    // Checked here, so that a missing folder is named to the user in our words.
+    const QString mapa = QDir::tempPath();
+    if (!QFileInfo(mapa).isDir())
+        throw std::runtime_error("Privremena mapa \"" + mapa.toStdString() +
+                                 "\" ne postoji ili nije mapa.");
+    std::string put = QFile::encodeName(mapa).toStdString();
+    if (put.empty() || put.back() != '/')
+        put += '/';
+    return put;
 }
 
 } // namespace trabion
