@@ -2,11 +2,11 @@
 
 #include "engine/Ulaz.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace trabion {
 
@@ -19,15 +19,15 @@ std::string ImeZaDatoteku(std::string_view oznaka) {
 }
 
 std::string PrivremenaMapa() {
-    // Checked here, so that a missing folder is named to the user in our words.
-    const QString mapa = QDir::tempPath();
-    if (!QFileInfo(mapa).isDir())
-        throw std::runtime_error("Privremena mapa \"" + mapa.toStdString() +
-                                 "\" ne postoji ili nije mapa.");
-    std::string put = QFile::encodeName(mapa).toStdString();
-    if (put.empty() || put.back() != '/')
-        put += '/';
-    return put;
+    // TMPDIR, else /tmp, checked here so that a missing folder is named in our own words.
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string mapa = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    std::error_code greska;
+    if (!std::filesystem::is_directory(mapa, greska))
+        throw std::runtime_error("Privremena mapa \"" + mapa + "\" ne postoji ili nije mapa.");
+    if (mapa.back() != '/')
+        mapa += '/';
+    return mapa;
 }
 
 } // namespace trabion
