@@ -20,4 +20,4 @@ static void BM_PomaciDugogTeksta(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PomaciDugogTeksta)->RangeMultiplier(4)->Range(250, 16000)->Complexity();
+BENCHMARK(BM_PomaciDugogTeksta)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity();
