@@ -72,7 +72,7 @@ TEST(TQtMjerenjeTeksta, ArialAtPixelHeight) {
 // whose shapes depend on their neighbours.
 TEST(TQtMjerenjeTeksta, PomaciSuRastSirinePocetkaTeksta) {
     const TQtMjerenjeTeksta m;
-    for (const std::u16string komad :
+    for (const std::u16string& komad :
          {std::u16string(u"POZ 411 fi ffl šifra Ø8/17.5 – 30 čćžđ "),
           std::u16string(u"e\u0301a\u0308 x\U0001D400y \U0001F600 "),
           std::u16string(u"\u0645\u0631\u062D\u0628\u0627 \u0644\u0627 "),
@@ -89,8 +89,9 @@ TEST(TQtMjerenjeTeksta, PomaciSuRastSirinePocetkaTeksta) {
                 const std::size_t n = i + (par ? 2 : 1);
                 const double sirina = m.Izmjeri(tekst.substr(0, n), 40, podebljano).Sirina;
                 ASSERT_EQ(pomaci[i], sirina - prije) << "character " << i;
-                if (par)
+                if (par) {
                     ASSERT_EQ(pomaci[i + 1], 0.0);
+                }
                 prije = sirina;
                 i = n;
             }
