@@ -3,7 +3,10 @@
 #include "engine/Ulaz.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 namespace trabion {
 
@@ -16,9 +19,14 @@ std::string ImeZaDatoteku(std::string_view oznaka) {
 }
 
 std::string PrivremenaMapa() {
-    std::string mapa = std::filesystem::temp_directory_path().string();
-    if (mapa.empty() || mapa.back() != std::filesystem::path::preferred_separator)
-        mapa += std::filesystem::path::preferred_separator;
+    // TMPDIR, else /tmp, checked here so that a missing folder is named in our own words.
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string mapa = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    std::error_code greska;
+    if (!std::filesystem::is_directory(mapa, greska))
+        throw std::runtime_error("Privremena mapa \"" + mapa + "\" ne postoji ili nije mapa.");
+    if (mapa.back() != '/')
+        mapa += '/';
     return mapa;
 }
 

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace trabion {
 
@@ -246,11 +247,24 @@ double TFormMain::CitajBroj(int i) {
     const std::string tekst = Polja[i]->text().toStdString();
     if (const auto broj = ProcitajBroj(tekst))
         return *broj;
-    if (Polja[i]->isEnabled()) {
-        Polja[i]->setFocus();
-        ScrollUlaz->ensureWidgetVisible(Polja[i]);
-    }
+    Fokusiraj(Polja[i]);
     throw GreskaUlaza(PorukaNeispravanBroj(tekst, Natpisi[i]->text().toStdString()));
+}
+
+void TFormMain::Fokusiraj(QWidget* kontrola) {
+    if (kontrola && kontrola->isEnabled()) {
+        kontrola->setFocus();
+        ScrollUlaz->ensureWidgetVisible(kontrola);
+    }
+}
+
+QWidget* TFormMain::KontrolaPolja(const std::string& ime) const {
+    if (ime == "Oznaka")
+        return EdOznaka;
+    if (ime == "KlasaCementa")
+        return CbCement;
+    const auto red = std::find(ImenaPolja.begin(), ImenaPolja.end(), ime);
+    return red == ImenaPolja.end() ? nullptr : Polja[std::size_t(red - ImenaPolja.begin())];
 }
 
 bool TFormMain::CitajUlaz() {
@@ -265,7 +279,7 @@ bool TFormMain::CitajUlaz() {
         Ulaz.Es = 200;
         for (int i = ZadnjePoljeOpterecenja + 1; i <= ZadnjePoljeUporabljivosti; ++i)
             Ulaz.*BrojcanaPolja[i] = CitajBroj(i);
-        Ulaz.KlasaCementa = char(CbCement->currentText().at(0).toLatin1());
+        Ulaz.KlasaCementa = ProcitajKlasuCementa(CbCement->currentText().toStdString());
         const double donjih = CitajBroj(PoljeDonjih);
         Ulaz.BrojDonjih = BrojSipki(donjih);
         const double gornjih = CitajBroj(PoljeGornjih);
@@ -273,6 +287,7 @@ bool TFormMain::CitajUlaz() {
         ProvjeriUlaz(Ulaz, donjih, gornjih);
         return true;
     } catch (const GreskaUlaza& e) {
+        Fokusiraj(KontrolaPolja(e.Polje));
         Greska(QString::fromStdString(e.what()));
         return false;
     }

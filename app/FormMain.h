@@ -83,6 +83,10 @@ class TFormMain : public QWidget {
     void DodajPolje(const QString& natpis, const QString& vrijednost, int& y);
     QLabel* DodajNatpis(const QString& tekst, int lijevo, int gore);
     double CitajBroj(int i);
+    // Gives an enabled input control the focus and scrolls it into view.
+    void Fokusiraj(QWidget* kontrola);
+    // The control of a TUlaz field, or null when the window has none for it.
+    QWidget* KontrolaPolja(const std::string& ime) const;
     void Izvoz(const TIzvoz& izvoz);
     void Greska(const QString& tekst);
     void Obavijest(const QString& tekst);

@@ -4,18 +4,11 @@
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 
-#include <array>
 #include <set>
 
 namespace trabion {
 
 namespace {
-
-// TUlaz fields of the numeric rows, in row order.
-constexpr std::array<const char*, 23> PoljaRedova = {
-    "Lsv",  "bsup",    "bw",   "h",    "hf",     "RazmakL",    "RazmakD",    "beffZad",
-    "g",    "q",       "psi2", "cnom", "dg",     "gamaC",      "gamaS",      "alfaCC",
-    "wmax", "ProgibL", "RH",   "t0",   "phiZad", "BrojDonjih", "BrojGornjih"};
 
 double* PoljeRedaU(TUlaz& U, int i) {
     double* const polja[] = {&U.Lsv,     &U.bsup,    &U.bw,    &U.h,      &U.hf,   &U.RazmakL,
@@ -61,7 +54,7 @@ bool CitajDaNe(const std::string& v) {
 
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
     static const std::set<std::string> poznata = [] {
-        std::set<std::string> s(PoljaRedova.begin(), PoljaRedova.end());
+        std::set<std::string> s(ImenaPolja.begin(), ImenaPolja.end());
         s.insert(
             {"Oznaka", "Presjek", "VlastitaTezina", "RazredBetona", "fyk", "Es", "KlasaCementa"});
         return s;
@@ -90,7 +83,7 @@ TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
         U.Presjek = CitajPresjek(*v);
     auto redovi = [&](int od, int doUkljucivo) {
         for (int i = od; i <= doUkljucivo; ++i)
-            if (const auto* v = dano(PoljaRedova[i]))
+            if (const auto* v = dano(ImenaPolja[i]))
                 *PoljeRedaU(U, i) = broj(*v, NatpisPolja(i, U.Presjek));
     };
     redovi(0, 10);
@@ -103,11 +96,8 @@ TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
     if (const auto* v = dano("Es"))
         U.Es = broj(*v, "Es");
     redovi(11, 20);
-    if (const auto* v = dano("KlasaCementa")) {
-        if (v->size() != 1)
-            NeispravnaVrijednost("KlasaCementa", *v);
-        U.KlasaCementa = (*v)[0];
-    }
+    if (const auto* v = dano("KlasaCementa"))
+        U.KlasaCementa = ProcitajKlasuCementa(*v);
     double donjih = U.BrojDonjih;
     double gornjih = U.BrojGornjih;
     if (const auto* v = dano("BrojDonjih")) {

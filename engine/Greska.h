@@ -2,12 +2,19 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace trabion {
 
 // Input rejected by the reading or the rules.
 struct GreskaUlaza : std::runtime_error {
     using std::runtime_error::runtime_error;
+    GreskaUlaza(const std::string& poruka, std::string polje)
+        : std::runtime_error(poruka), Polje(std::move(polje)) {}
+    // The TUlaz field a broken rule concerns, for the window to put the focus on; empty when the
+    // rule names no single field.
+    std::string Polje;
 };
 
 // Arithmetic failure during the design.

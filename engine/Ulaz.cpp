@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace trabion {
 
@@ -34,6 +36,11 @@ const std::array<const char*, 23> NatpisiPolja = {
     "Broj šipki gornje armature (Poz 2)",
 };
 
+const std::array<const char*, 23> ImenaPolja = {
+    "Lsv",  "bsup",    "bw",   "h",    "hf",     "RazmakL",    "RazmakD",    "beffZad",
+    "g",    "q",       "psi2", "cnom", "dg",     "gamaC",      "gamaS",      "alfaCC",
+    "wmax", "ProgibL", "RH",   "t0",   "phiZad", "BrojDonjih", "BrojGornjih"};
+
 std::string NatpisPolja(int i, uint8_t presjek) {
     if (i == 5 && presjek == 2)
         return "Svijetli razmak do susj. rebra [cm]";
@@ -46,6 +53,13 @@ std::string Obrezi(std::string_view tekst) {
     while (!tekst.empty() && static_cast<unsigned char>(tekst.back()) <= ' ')
         tekst.remove_suffix(1);
     return std::string(tekst);
+}
+
+char ProcitajKlasuCementa(std::string_view tekst) {
+    const std::string t = Obrezi(tekst);
+    if (t.size() != 1)
+        return 0;
+    return t[0] >= 'a' && t[0] <= 'z' ? char(t[0] - 'a' + 'A') : t[0];
 }
 
 std::optional<double> ProcitajBroj(const std::string& tekst) {
@@ -104,6 +118,18 @@ int32_t BrojSipki(double procitano) {
     return static_cast<int32_t>(n);
 }
 
+namespace {
+
+// Characters of a UTF-8 text: every byte but the continuation bytes.
+std::size_t BrojZnakova(std::string_view tekst) {
+    std::size_t n = 0;
+    for (const char c : tekst)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
 void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano) {
     auto odbij = [](const char* poruka) { throw GreskaUlaza(poruka); };
     const bool sPlocom = U.Presjek != 0;
@@ -131,6 +157,34 @@ void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjih
         odbij("RH mora biti između 0 i 100 %, a t0 veći od 0.");
     if (!(U.wmax > 0 && U.ProgibL > 0))
         odbij("wmax i granica progiba moraju biti pozitivni.");
+
+    // The first of a rule's fields that breaks it gets the focus.
+    auto odbijPolje = [](const char* poruka,
+                         std::initializer_list<std::pair<bool, const char*>> polja) {
+        for (const auto& [krivo, ime] : polja)
+            if (krivo)
+                throw GreskaUlaza(poruka, ime);
+    };
+    odbijPolje("Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.",
+               {{!(U.gamaC > 0), "gamaC"},
+                {!(U.gamaS > 0), "gamaS"},
+                {!(U.alfaCC > 0 && U.alfaCC <= 1), "alfaCC"}});
+    odbijPolje("Koeficijent psi2 mora biti između 0 i 1.",
+               {{!(U.psi2 >= 0 && U.psi2 <= 1), "psi2"}});
+    odbijPolje("Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i beff ne smiju "
+               "biti negativni.",
+               {{!(U.dg > 0), "dg"}, {U.phiZad < 0, "phiZad"}, {U.beffZad < 0, "beffZad"}});
+    if (!(U.fyk > 0 && U.Es > 0))
+        odbij("Granica popuštanja fyk i modul Es moraju biti veći od 0.");
+    odbijPolje(
+        "Provjerite geometriju: raspon najviše 50 m, ležaj i visina najviše 500 cm, bw "
+        "najviše 1000 cm.",
+        {{U.Lsv > 50, "Lsv"}, {U.bsup > 500, "bsup"}, {U.h > 500, "h"}, {U.bw > 1000, "bw"}});
+    odbijPolje("Oznaka pozicije može imati najviše 100 znakova.",
+               {{BrojZnakova(U.Oznaka) > 100, "Oznaka"}});
+    odbijPolje("Klasa cementa mora biti S, N ili R.",
+               {{U.KlasaCementa != 'S' && U.KlasaCementa != 'N' && U.KlasaCementa != 'R',
+                 "KlasaCementa"}});
 }
 
 } // namespace trabion

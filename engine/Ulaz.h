@@ -12,6 +12,8 @@ namespace trabion {
 
 // Labels of the 23 numeric rows, in row order.
 extern const std::array<const char*, 23> NatpisiPolja;
+// The TUlaz fields of the same rows, by name.
+extern const std::array<const char*, 23> ImenaPolja;
 // The label row i shows for a section type: row 5 reads differently for the half-T section.
 std::string NatpisPolja(int i, uint8_t presjek);
 
@@ -19,6 +21,9 @@ std::string NatpisPolja(int i, uint8_t presjek);
 // are all above the blank).
 std::string Obrezi(std::string_view tekst);
 
+// The cement class as typed: trimmed and in upper case; 0 when that is not one byte, which the
+// rules then reject like any letter but S, N and R.
+char ProcitajKlasuCementa(std::string_view tekst);
 // Reads one typed number ('.' or ',' as decimal separator); nullopt when it is not a number.
 std::optional<double> ProcitajBroj(const std::string& tekst);
 // The message for a text that is not a number in the row with this label.
@@ -26,7 +31,8 @@ std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& na
 // Bar count as typed, rounded half to even (bounded to the 32-bit range; the rules reject
 // anything above 999 afterwards).
 int32_t BrojSipki(double procitano);
-// Throws GreskaUlaza with the first broken rule's message. The counts are checked as read.
+// Throws GreskaUlaza with the first broken rule's message and the field it concerns. The counts
+// are checked as read.
 void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano);
 
 } // namespace trabion

@@ -1,5 +1,6 @@
 // Writing a file whole or not at all: a temporary file in the same folder, renamed over the
-// target. A failure leaves the old file untouched and raises GreskaDatoteke.
+// target. A failure leaves the old file untouched and raises GreskaDatoteke. A replaced file
+// keeps its permissions; a symbolic link stays a link and its target gets the new content.
 #pragma once
 
 #include <stdexcept>

@@ -105,7 +105,7 @@ TEST_F(CitajUlaz, HalfTLabelInTheMessage) {
 }
 
 TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
-    const char* tekstovi[23] = {" 12,5 ", "31",  "32",  "60", "15",  "250.5", "260", "-1",
+    const char* tekstovi[23] = {" 12,5 ", "31",  "32",  "60", "15",  "250.5", "260", "100",
                                 "40",     "0",   "0,4", "30", "20",  "1.4",   "1,1", "0.85",
                                 "0.2",    "300", "70",  "14", "2,5", "2.5",   "3.5"};
     for (int i = 0; i < 23; ++i)
@@ -121,8 +121,8 @@ TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
     const TUlaz& U = w.Ulaz;
     EXPECT_EQ(U.Oznaka, "Greda č.2");
     EXPECT_EQ(U.Presjek, 2);
-    const double ocekivano[] = {12.5, 31, 32,  60,  15,   250.5, 260, -1, 40, 0,  0.4,
-                                30,   20, 1.4, 1.1, 0.85, 0.2,   300, 70, 14, 2.5};
+    const double ocekivano[] = {12.5, 31, 32,  60,  15,   250.5, 260, 100, 40, 0,  0.4,
+                                30,   20, 1.4, 1.1, 0.85, 0.2,   300, 70,  14, 2.5};
     const double procitano[] = {U.Lsv,     U.bsup,    U.bw,    U.h,      U.hf,   U.RazmakL,
                                 U.RazmakD, U.beffZad, U.g,     U.q,      U.psi2, U.cnom,
                                 U.dg,      U.gamaC,   U.gamaS, U.alfaCC, U.wmax, U.ProgibL,
@@ -173,6 +173,72 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
             EXPECT_TRUE(d.Poruke.empty()) << opis;
         }
     }
+}
+
+// A broken rule puts the focus on the first row it concerns, scrolled into view; a rule on
+// values the window fixes, or a disabled row, leaves the focus where it was.
+TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
+    const struct {
+        std::vector<std::pair<int, QString>> polja; // row -1: the mark
+        int presjek;
+        const char* poruka;
+        int fokus; // row, -1: the mark, -2: where it was
+    } slucajevi[] = {
+        {{{13, "0"}},
+         1,
+         "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.",
+         13},
+        {{{15, "1.01"}, {14, "-1"}},
+         1,
+         "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.",
+         14},
+        {{{10, "1.5"}}, 1, "Koeficijent psi2 mora biti između 0 i 1.", 10},
+        {{{7, "-1"}, {20, "-0.5"}},
+         1,
+         "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i beff ne smiju biti "
+         "negativni.",
+         20},
+        {{{7, "-1"}},
+         0,
+         "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i beff ne smiju biti "
+         "negativni.",
+         -2},
+        {{{2, "1000.5"}, {0, "50"}},
+         1,
+         "Provjerite geometriju: raspon najviše 50 m, ležaj i visina najviše 500 cm, bw najviše "
+         "1000 cm.",
+         2},
+        {{{-1, QString(101, u'č')}}, 1, "Oznaka pozicije može imati najviše 100 znakova.", -1},
+    };
+    for (const auto& s : slucajevi) {
+        TLazniDijalozi d;
+        TFormMain f(d, QLocale::c());
+        f.resize(1200, 500);
+        f.show();
+        f.RgPresjekGumbi->button(s.presjek)->click();
+        f.BtnProracunaj->setFocus();
+        for (const auto& [i, tekst] : s.polja)
+            (i < 0 ? f.EdOznaka : f.Polja[i])->setText(tekst);
+        EXPECT_FALSE(f.CitajUlaz()) << s.poruka;
+        QApplication::processEvents();
+        ASSERT_EQ(d.Poruke.size(), 1u) << s.poruka;
+        EXPECT_EQ(d.Poruke[0].Tekst, QString::fromUtf8(s.poruka));
+        const QWidget* fokus = s.fokus == -2   ? f.BtnProracunaj
+                               : s.fokus == -1 ? static_cast<QWidget*>(f.EdOznaka)
+                                               : f.Polja[s.fokus];
+        EXPECT_EQ(f.focusWidget(), fokus) << s.poruka;
+        if (s.fokus != -2) {
+            const QWidget* pogled = f.ScrollUlaz->viewport();
+            const QRect mjesto(fokus->mapTo(pogled, QPoint(0, 0)), fokus->size());
+            EXPECT_TRUE(pogled->rect().contains(mjesto)) << s.poruka;
+        }
+    }
+}
+
+TEST_F(CitajUlaz, HundredCharacterMarkIsAccepted) {
+    w.EdOznaka->setText(QString(100, u'ž'));
+    EXPECT_TRUE(w.CitajUlaz()) << JedinaGreska().toStdString();
+    EXPECT_EQ(QString::fromStdString(w.Ulaz.Oznaka), QString(100, u'ž'));
 }
 
 TEST_F(CitajUlaz, RejectedInputKeepsThePreviousRunButNotTheOldFields) {

@@ -96,31 +96,35 @@ TEST_F(NaredbaWord, ReportFailureShowsItsPrefixAfterTheRefresh) {
     EXPECT_TRUE(QFile::exists(Put("greda_nacrt.emf")));
 }
 
-TEST_F(NaredbaWord, DesignOrPictureFailureGoesToTheApplicationsReport) {
-    const struct {
-        int polje;
-        const char* tekst;
-        const char* tmpdir; // nullptr: the test's folder
-    } slucajevi[] = {
-        {13, "0", nullptr},                // gama_c = 0 stops the design
-        {0, "5", "/nema/privremene/mape"}, // no temporary folder for the pictures
-    };
-    for (const auto& s : slucajevi) {
-        if (s.tmpdir)
-            qputenv("TMPDIR", s.tmpdir);
+// Valid input no longer makes the design fail; a missing temporary folder is the failure left
+// before the report, named in the message.
+TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
+    for (const char* tmpdir : {"/nema/privremene/mape", "/etc/hostname"}) {
+        qputenv("TMPDIR", tmpdir);
         TLazniDijalozi d;
         TFormMain f(d, QLocale::c());
-        f.Polja[s.polje]->setText(s.tekst);
         f.BtnWord->click();
-        ASSERT_EQ(d.Poruke.size(), 1u) << s.tekst;
+        ASSERT_EQ(d.Poruke.size(), 1u) << tmpdir;
         EXPECT_EQ(d.Poruke[0].Vrsta, VrstaPoruke::Greska);
         EXPECT_EQ(d.Poruke[0].Naslov, "Trabion");
-        EXPECT_FALSE(d.Poruke[0].Tekst.startsWith(QStringLiteral("Greška pri ispisu")));
-        EXPECT_TRUE(d.Poruke[0].Tekst.endsWith('.') || d.Poruke[0].Tekst.back() < u'.')
-            << d.Poruke[0].Tekst.toStdString();
+        EXPECT_EQ(d.Poruke[0].Tekst, QStringLiteral("Privremena mapa \"") + tmpdir +
+                                         QStringLiteral("\" ne postoji ili nije mapa."));
         EXPECT_TRUE(d.Otvoreno.empty());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+    EXPECT_FALSE(QFile::exists(Put("greda_presjek.emf")));
+}
+
+TEST_F(NaredbaWord, InvalidInputOnlyShowsTheRule) {
+    w.Polja[13]->setText("0");
+    w.BtnWord->click();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.Poruke[0].Naslov, "Greška");
+    EXPECT_EQ(dijalozi.Poruke[0].Tekst,
+              QStringLiteral(
+                  "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1."));
+    EXPECT_TRUE(dijalozi.Otvoreno.empty());
+    EXPECT_FALSE(w.MfPresjek);
     EXPECT_FALSE(QFile::exists(Put("greda_presjek.emf")));
 }
 

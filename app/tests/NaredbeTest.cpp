@@ -143,7 +143,7 @@ TEST_F(Naredbe, EnterInAnInputControlCalculates) {
 TEST_F(Naredbe, FailedDesignShowsItsPrefixAndKeepsThePreviousRun) {
     w.BtnProracunaj->click();
     const QString prije = w.MemoRezultati->toPlainText();
-    w.Polja[13]->setText("0"); // gama_c = 0: fcd divides by it
+    w.Polja[12]->setText("1000"); // dg = 1000 mm: rows 1 m apart leave no depth
     w.BtnProracunaj->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     const QString& tekst = dijalozi.Poruke[0].Tekst;
@@ -248,7 +248,7 @@ TEST_F(Naredbe, DialogAsksAfterTheRefreshWithoutTheHourglass) {
 }
 
 TEST_F(Naredbe, DesignFailureInAnExportShowsTheExportsPrefix) {
-    w.Polja[13]->setText("0"); // gama_c = 0: fcd divides by it
+    w.Polja[12]->setText("1000"); // dg = 1000 mm: rows 1 m apart leave no depth
     w.BtnProracunaj->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     const QString proracun = dijalozi.Poruke[0].Tekst;

@@ -96,10 +96,23 @@ TEST(TrabionCli, PoljaNaredbeIzDatotekeIPreko) {
     EXPECT_EQ(j["ulaz"]["KlasaCementa"], "N");
 }
 
+// Every bad input ends at once with its message and status 2, none starts a design: values that
+// used to hang, exhaust memory or design nonsense included (a hang would end at the time limit
+// with status 124).
 TEST(TrabionCli, NeispravanUlaz) {
+    const std::string geometrija = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
+                                   "najviše 500 cm, bw najviše 1000 cm.\n";
+    const std::string koeficijenti =
+        "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.\n";
+    const std::string celik = "Granica popuštanja fyk i modul Es moraju biti veći od 0.\n";
+    const std::string zrno = "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i "
+                             "beff ne smiju biti negativni.\n";
+    const std::string oznaka = "Oznaka pozicije može imati najviše 100 znakova.\n";
+    const std::string cement = "Klasa cementa mora biti S, N ili R.\n";
+    const auto emf = std::filesystem::temp_directory_path() / "trabion_cli_neispravan.emf";
     struct Slucaj {
-        const char* argumenti;
-        const char* poruka;
+        std::string argumenti;
+        std::string poruka;
     };
     for (const Slucaj& s : {
              Slucaj{"h=10",
@@ -114,29 +127,70 @@ TEST(TrabionCli, NeispravanUlaz) {
              Slucaj{"BrojGornjih=1e12", "Broj šipki može biti najviše 999.\n"},
              Slucaj{"--nepoznato x", "Nepoznata opcija: --nepoznato\n"},
              Slucaj{"Dubina=3", "Nepoznato polje: Dubina\n"},
+             Slucaj{"gamaC=0", koeficijenti},
+             Slucaj{"gamaS=0", koeficijenti},
+             Slucaj{"gamaC=-1", koeficijenti},
+             Slucaj{"alfaCC=0", koeficijenti},
+             Slucaj{"alfaCC=1.05", koeficijenti},
+             Slucaj{"psi2=-0.1", "Koeficijent psi2 mora biti između 0 i 1.\n"},
+             Slucaj{"psi2=1.2", "Koeficijent psi2 mora biti između 0 i 1.\n"},
+             Slucaj{"dg=0", zrno},
+             Slucaj{"phiZad=-2", zrno},
+             Slucaj{"Presjek=1 beffZad=-1 RazmakL=-500 RazmakD=-500", zrno},
+             Slucaj{"Presjek=0 beffZad=-1", zrno},
+             Slucaj{"fyk=-500", celik},
+             Slucaj{"fyk=-1", celik},
+             Slucaj{"fyk=0", celik},
+             Slucaj{"Es=-200", celik},
+             Slucaj{"Es=0", celik},
+             Slucaj{"Lsv=1e7", geometrija},
+             Slucaj{"Lsv=1e8", geometrija},
+             Slucaj{"Lsv=50.01", geometrija},
+             Slucaj{"bsup=501", geometrija},
+             Slucaj{"h=500.5", geometrija},
+             Slucaj{"bw=1000.1", geometrija},
+             Slucaj{"'Oznaka=" + std::string(101, 'x') + "'", oznaka},
+             Slucaj{"'Oznaka=" + std::string(16000, 'x') + "' --emf-nacrt '" + emf.string() + "'",
+                    oznaka},
+             Slucaj{"'Oznaka=" + std::string(100000, 'x') + "' --docx '" + emf.string() + "'",
+                    oznaka},
+             Slucaj{"KlasaCementa=X", cement},
+             Slucaj{"KlasaCementa=SN", cement},
+             Slucaj{"KlasaCementa=", cement},
+             Slucaj{"'KlasaCementa=\x01'", cement},
+             Slucaj{"'KlasaCementa=\x7f'", cement},
+             Slucaj{"'KlasaCementa=Š'", cement},
+             // the existing rules come first
+             Slucaj{"fyk=-1 h=10",
+                    "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n"},
+             Slucaj{"KlasaCementa=X gamaC=0", koeficijenti},
          }) {
-        const Izlaz iz = Pokreni(s.argumenti);
-        EXPECT_EQ(iz.status, 2) << s.argumenti;
-        EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
-        EXPECT_EQ(iz.out, "") << s.argumenti;
+        const Izlaz iz = Pokreni(s.argumenti, "LC_ALL=C timeout 20");
+        const std::string opis = s.argumenti.substr(0, 60);
+        EXPECT_EQ(iz.status, 2) << opis;
+        EXPECT_EQ(iz.err, s.poruka) << opis;
+        EXPECT_EQ(iz.out, "") << opis;
     }
+    EXPECT_FALSE(std::filesystem::exists(emf));
+}
+
+// At the limits every rule accepts; the cement class is read trimmed and in either case.
+TEST(TrabionCli, GraniceNovihPravila) {
+    const Izlaz iz = Pokreni("--json Presjek=0 Lsv=12 bsup=500 h=120 bw=1000 psi2=1 alfaCC=1 "
+                             "phiZad=0 'KlasaCementa= r ' 'Oznaka=" +
+                             std::string(100, 'x') + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const auto j = nlohmann::json::parse(iz.out);
+    EXPECT_EQ(j["ulaz"]["KlasaCementa"], "R");
+    EXPECT_EQ(j["ulaz"]["Oznaka"], std::string(100, 'x'));
+    for (const char* a : {"Lsv=50", "psi2=0 KlasaCementa=s", "h=500 Presjek=0"})
+        EXPECT_EQ(Pokreni(a).status, 0) << a;
 }
 
 TEST(TrabionCli, NajviseDevetstoDevedesetDevetSipki) {
     const Izlaz iz = Pokreni("--json BrojDonjih=999");
     ASSERT_EQ(iz.status, 0) << iz.err;
     EXPECT_EQ(nlohmann::json::parse(iz.out)["rez"]["nDonja"], 999);
-}
-
-TEST(TrabionCli, AritmetickaGreska) {
-    for (const char* a : {"gamaC=0", "gamaS=0"}) {
-        const Izlaz iz = Pokreni(a);
-        EXPECT_EQ(iz.status, 1) << a;
-        EXPECT_EQ(iz.err.rfind("Greška u proračunu: ", 0), 0u) << iz.err;
-        EXPECT_EQ(iz.out, "");
-        for (const char* los : {"inf", "nan", "INF", "NAN"})
-            EXPECT_EQ(iz.err.find(los), std::string::npos) << iz.err;
-    }
 }
 
 // The regional separator reaches what the files show to a reader, never their own syntax.

@@ -61,18 +61,30 @@ TMjeraTeksta TQtMjerenjeTeksta::Izmjeri(const std::u16string& tekst, int visina,
 
 std::vector<double> TQtMjerenjeTeksta::Pomaci(const std::u16string& tekst, int visina,
                                               bool podebljano) const {
+    // A character's advance is how much the measured width grows when the text grows by that
+    // character. Shaping looks back only a few characters (joining, ligatures, clusters), so the
+    // width is measured from at most 2 * Kontekst units back instead of from the text's start:
+    // the same advances, at a cost linear in the text's length.
+    constexpr qsizetype Kontekst = 16;
     const QFontMetricsF fm(NapraviFont(visina, podebljano));
     const QString s = UQString(tekst);
     std::vector<double> pomaci(tekst.size(), 0.0);
-    double prije = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    qsizetype od = 0; // where the measured stretch starts
+    double prije = 0; // width of the stretch up to character i
+    for (qsizetype i = 0; i < s.size();) {
         qsizetype n = i + 1;
         if (s[i].isHighSurrogate() && n < s.size() && s[n].isLowSurrogate())
             ++n;
-        const double do_ = fm.horizontalAdvance(s.left(n));
+        if (i - od >= 2 * Kontekst) {
+            od = i - Kontekst;
+            if (s[od].isLowSurrogate())
+                --od;
+            prije = fm.horizontalAdvance(s.mid(od, i - od));
+        }
+        const double do_ = fm.horizontalAdvance(s.mid(od, n - od));
         pomaci[std::size_t(i)] = do_ - prije;
         prije = do_;
-        i = n - 1;
+        i = n;
     }
     return pomaci;
 }

@@ -1,10 +1,10 @@
 // Number text, reading typed numbers, the input rules and the results summary.
 #include "Primjeri.h"
 
-#include "foundation/BrojTekst.h"
 #include "engine/Greska.h"
 #include "engine/Sazetak.h"
 #include "engine/Ulaz.h"
+#include "foundation/BrojTekst.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,24 @@ TEST(ProcitajBroj, TockaIZarezIRazmaci) {
         EXPECT_EQ(ProcitajBroj(s.tekst), s.v) << '"' << s.tekst << '"';
 }
 
+TEST(ProcitajKlasuCementa, ObrezanoVelikimSlovom) {
+    struct Slucaj {
+        const char* tekst;
+        char klasa;
+    };
+    for (const Slucaj& s : {
+             Slucaj{"S", 'S'},
+             Slucaj{" n\t", 'N'},
+             Slucaj{"r", 'R'},
+             Slucaj{"x", 'X'},
+             Slucaj{"SN", 0},
+             Slucaj{"", 0},
+             Slucaj{"\x01", 0},
+             Slucaj{"Š", 0},
+         })
+        EXPECT_EQ(ProcitajKlasuCementa(s.tekst), s.klasa) << '"' << s.tekst << '"';
+}
+
 TEST(ProcitajBroj, PorukaNavodiTekstKakoJeUpisan) {
     EXPECT_EQ(PorukaNeispravanBroj("abc", NatpisPolja(2, 1)),
               "Neispravan broj: \"abc\" (Širina rebra bw [cm])");
@@ -108,6 +126,7 @@ struct Pravilo {
     std::function<void(TUlaz&)> izmjena;
     const char* poruka; // nullptr: accepted
     double donjihProcitano = 0;
+    const char* polje = ""; // the field the broken rule concerns
 };
 
 void PrintTo(const Pravilo& p, std::ostream* os) {
@@ -128,6 +147,7 @@ TEST_P(PravilaUlaza, PrvoPrekrsenoPraviloIOdbija) {
             FAIL() << "accepted";
         } catch (const GreskaUlaza& e) {
             EXPECT_STREQ(e.what(), p.poruka);
+            EXPECT_EQ(e.Polje, p.polje);
         }
     } else {
         EXPECT_NO_THROW(ProvjeriUlaz(U, donjih, U.BrojGornjih));
@@ -138,6 +158,16 @@ TEST_P(PravilaUlaza, PrvoPrekrsenoPraviloIOdbija) {
     Pravilo {                                                                                      \
         ime, [](TUlaz& U) { tijelo; }, poruka                                                      \
     }
+#define PRAVILO_POLJA(ime, tijelo, poruka, polje)                                                  \
+    Pravilo {                                                                                      \
+        ime, [](TUlaz& U) { tijelo; }, poruka, 0, polje                                            \
+    }
+constexpr const char* Koeficijenti =
+    "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.";
+constexpr const char* Zrno = "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i "
+                             "beff ne smiju biti negativni.";
+constexpr const char* Granice = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
+                                "najviše 500 cm, bw najviše 1000 cm.";
 
 INSTANTIATE_TEST_SUITE_P(
     ProvjeriUlaz, PravilaUlaza,
@@ -174,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr),
         PRAVILO("BeffJednakaRebru", U.beffZad = 30, "Zadana beff mora biti veća od bw."),
         PRAVILO("BeffVecaOdRebra", U.beffZad = 30.1, nullptr),
-        PRAVILO("NegativnaBeffProlazi", U.beffZad = -5, nullptr),
+        PRAVILO_POLJA("NegativnaBeff", U.beffZad = -5, Zrno, "beffZad"),
         PRAVILO("ZastitniSlojGranice", (U.cnom = 15), nullptr),
         PRAVILO("ZastitniSlojGornjaGranica", (U.cnom = 80), nullptr),
         PRAVILO("ZastitniSlojTanak", U.cnom = 14.9, "Zaštitni sloj treba biti između 15 i 80 mm."),
@@ -183,7 +213,47 @@ INSTANTIATE_TEST_SUITE_P(
         PRAVILO("VlagaSto", U.RH = 100, "RH mora biti između 0 i 100 %, a t0 veći od 0."),
         PRAVILO("StarostNula", U.t0 = 0, "RH mora biti između 0 i 100 %, a t0 veći od 0."),
         PRAVILO("ProgibNula", U.ProgibL = 0, "wmax i granica progiba moraju biti pozitivni."),
-        PRAVILO("SirinaPukotinaNula", U.wmax = 0, "wmax i granica progiba moraju biti pozitivni.")),
+        PRAVILO("SirinaPukotinaNula", U.wmax = 0, "wmax i granica progiba moraju biti pozitivni."),
+        PRAVILO_POLJA("GamaCNula", U.gamaC = 0, Koeficijenti, "gamaC"),
+        PRAVILO_POLJA("GamaSNegativan", U.gamaS = -1.15, Koeficijenti, "gamaS"),
+        PRAVILO_POLJA("AlfaCCNula", U.alfaCC = 0, Koeficijenti, "alfaCC"),
+        PRAVILO_POLJA("AlfaCCIznadJedan", U.alfaCC = 1.001, Koeficijenti, "alfaCC"),
+        PRAVILO_POLJA("PrviKoeficijentKojiKrsi", (U.alfaCC = 2, U.gamaS = 0), Koeficijenti,
+                      "gamaS"),
+        PRAVILO("Psi2Granice", (U.psi2 = 1, U.alfaCC = 1), nullptr),
+        PRAVILO("Psi2Nula", U.psi2 = 0, nullptr),
+        PRAVILO_POLJA("Psi2IznadJedan", U.psi2 = 1.01, "Koeficijent psi2 mora biti između 0 i 1.",
+                      "psi2"),
+        PRAVILO_POLJA("Psi2Negativan", U.psi2 = -0.01, "Koeficijent psi2 mora biti između 0 i 1.",
+                      "psi2"),
+        PRAVILO_POLJA("ZrnoNula", U.dg = 0, Zrno, "dg"),
+        PRAVILO_POLJA("NegativnoPuzanje", U.phiZad = -1, Zrno, "phiZad"),
+        PRAVILO_POLJA("NegativnaBeffPravokutnika", (U.Presjek = 0, U.beffZad = -1), Zrno,
+                      "beffZad"),
+        PRAVILO("FykNula", U.fyk = 0, "Granica popuštanja fyk i modul Es moraju biti veći od 0."),
+        PRAVILO("EsNegativan", U.Es = -200,
+                "Granica popuštanja fyk i modul Es moraju biti veći od 0."),
+        PRAVILO("NajveciRaspon", U.Lsv = 50, nullptr),
+        PRAVILO_POLJA("RasponIznadPedeset", U.Lsv = 50.01, Granice, "Lsv"),
+        PRAVILO_POLJA("SirokiLezaj", U.bsup = 500.1, Granice, "bsup"),
+        PRAVILO_POLJA("VisokaGreda", U.h = 500.1, Granice, "h"),
+        PRAVILO_POLJA("SirokoRebro", U.bw = 1000.1, Granice, "bw"),
+        PRAVILO("NajvecaGeometrija", (U.Presjek = 0, U.bsup = 500, U.h = 500, U.bw = 1000),
+                nullptr),
+        PRAVILO("StoZnakovaOznake", U.Oznaka = std::string(100, 'a'), nullptr),
+        PRAVILO("StoSlovaSKvacicom", U.Oznaka.clear();
+                for (int i = 0; i < 100; ++i) U.Oznaka += "ž", nullptr),
+        PRAVILO_POLJA("PredugaOznaka", U.Oznaka = std::string(101, 'a'),
+                      "Oznaka pozicije može imati najviše 100 znakova.", "Oznaka"),
+        PRAVILO_POLJA("KlasaCementaX", U.KlasaCementa = 'X', "Klasa cementa mora biti S, N ili R.",
+                      "KlasaCementa"),
+        PRAVILO_POLJA("KlasaCementaBezSlova", U.KlasaCementa = 0,
+                      "Klasa cementa mora biti S, N ili R.", "KlasaCementa"),
+        PRAVILO("KlasaCementaR", U.KlasaCementa = 'R', nullptr),
+        PRAVILO("NovaPravilaNakonStarih", (U.gamaC = 0, U.cnom = 10),
+                "Zaštitni sloj treba biti između 15 i 80 mm."),
+        PRAVILO_POLJA("NovaPravilaRedom", (U.KlasaCementa = 'X', U.Lsv = 60, U.psi2 = 2),
+                      "Koeficijent psi2 mora biti između 0 i 1.", "psi2")),
     [](const auto& info) { return std::string(info.param.ime); });
 
 TEST(Sazetak, ZadanaGredaSTockom) {

@@ -67,6 +67,38 @@ TEST(TQtMjerenjeTeksta, ArialAtPixelHeight) {
     EXPECT_EQ(m.Izmjeri(u"", 20, false).Sirina, 0.0);
 }
 
+// Every advance is the growth of the measured width of the text up to that character, as the
+// EMF spacing array needs it, also far beyond the first characters of a long text and in scripts
+// whose shapes depend on their neighbours.
+TEST(TQtMjerenjeTeksta, PomaciSuRastSirinePocetkaTeksta) {
+    const TQtMjerenjeTeksta m;
+    for (const std::u16string& komad :
+         {std::u16string(u"POZ 411 fi ffl šifra Ø8/17.5 – 30 čćžđ "),
+          std::u16string(u"e\u0301a\u0308 x\U0001D400y \U0001F600 "),
+          std::u16string(u"\u0645\u0631\u062D\u0628\u0627 \u0644\u0627 "),
+          std::u16string(u"\u0928\u092E\u0938\u094D\u0924\u0947 ")}) {
+        std::u16string tekst;
+        while (tekst.size() < 150)
+            tekst += komad;
+        for (const bool podebljano : {false, true}) {
+            const std::vector<double> pomaci = m.Pomaci(tekst, 40, podebljano);
+            ASSERT_EQ(pomaci.size(), tekst.size());
+            double prije = 0;
+            for (std::size_t i = 0; i < tekst.size();) {
+                const bool par = tekst[i] >= 0xD800 && tekst[i] <= 0xDBFF;
+                const std::size_t n = i + (par ? 2 : 1);
+                const double sirina = m.Izmjeri(tekst.substr(0, n), 40, podebljano).Sirina;
+                ASSERT_EQ(pomaci[i], sirina - prije) << "character " << i;
+                if (par) {
+                    ASSERT_EQ(pomaci[i + 1], 0.0);
+                }
+                prije = sirina;
+                i = n;
+            }
+        }
+    }
+}
+
 TEST(TCanvasRisac, KrugIsTwoRPlusOneAcross) {
     const QImage img = Nacrtaj([](TRisac& d) {
         d.PostaviOlovku(RGB(0, 0, 0), 1, "", false);
