@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace trabion {
@@ -52,7 +53,10 @@ std::vector<TRedZaglavlja> RedoviZaglavlja(const TNatpisLista& n, const std::str
     return redovi;
 }
 
-TRasporedStranice RasporedUSmjeru(QSizeF papir, bool polozeno, int sirina, int visina, int redova) {
+// The page in one orientation, and how much the picture could grow in it (above 1 when it is
+// smaller than the area).
+std::pair<TRasporedStranice, double> RasporedUSmjeru(QSizeF papir, bool polozeno, int sirina,
+                                                     int visina, int redova) {
     const double kraca = std::min(papir.width(), papir.height());
     const double dulja = std::max(papir.width(), papir.height());
     const int w = Jedinica(polozeno ? dulja : kraca);
@@ -65,11 +69,11 @@ TRasporedStranice RasporedUSmjeru(QSizeF papir, bool polozeno, int sirina, int v
               r.Okvir.bottomRight());
     const QRectF podrucje(QPointF(r.Okvir.left() + Razmak, r.Okvir.top() + Razmak),
                           QPointF(r.Okvir.right() - Razmak, r.Zaglavlje.top() - Razmak));
-    r.Mjerilo = std::min(podrucje.width() / sirina, podrucje.height() / visina);
-    QRectF slika(0, 0, sirina * std::min(r.Mjerilo, 1.0), visina * std::min(r.Mjerilo, 1.0));
-    slika.moveCenter(podrucje.center());
-    r.Slika = slika;
-    return r;
+    const double uklapanje = std::min(podrucje.width() / sirina, podrucje.height() / visina);
+    r.Mjerilo = std::min(uklapanje, 1.0);
+    r.Slika = QRectF(0, 0, sirina * r.Mjerilo, visina * r.Mjerilo);
+    r.Slika.moveCenter(podrucje.center());
+    return {r, uklapanje};
 }
 
 void CrtajZaglavlje(TRisac& d, const TRasporedStranice& r,
@@ -108,13 +112,13 @@ QPageSize VelicinaPapira(TPapir papir) {
 } // namespace
 
 TRasporedStranice RasporedStranice(QSizeF papir, int sirina, int visina, int redova) {
-    const TRasporedStranice uspravno = RasporedUSmjeru(papir, false, sirina, visina, redova);
-    const TRasporedStranice polozeno = RasporedUSmjeru(papir, true, sirina, visina, redova);
-    return polozeno.Mjerilo > uspravno.Mjerilo ? polozeno : uspravno;
+    const auto uspravno = RasporedUSmjeru(papir, false, sirina, visina, redova);
+    const auto polozeno = RasporedUSmjeru(papir, true, sirina, visina, redova);
+    return polozeno.second > uspravno.second ? polozeno.first : uspravno.first;
 }
 
 std::string TekstMjerila(double mjerilo, char separator) {
-    return "1:" + FormatBroja(2, 1 / std::min(mjerilo, 1.0), separator) + " prema DXF-u";
+    return "1:" + FormatBroja(2, 1 / mjerilo, separator) + " prema DXF-u";
 }
 
 std::string DanasnjiDatum() {

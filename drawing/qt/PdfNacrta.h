@@ -35,11 +35,11 @@ struct TRasporedStranice {
 };
 
 // papir: the paper's size in mm (either orientation); sirina x visina: the picture's logical
-// size; redova: the rows of the title block. The orientation is the one that shows the picture
-// larger.
+// size; redova: the rows of the title block. The orientation is the one with more room for the
+// picture.
 TRasporedStranice RasporedStranice(QSizeF papir, int sirina, int visina, int redova);
 
-// The scale as the title block states it, e.g. "1:1,31 prema DXF-u".
+// The scale (at most 1) as the title block states it, e.g. "1:1,36 prema DXF-u".
 std::string TekstMjerila(double mjerilo, char separator);
 
 // Today's date as the title block shows it, e.g. "16. 12. 2026.".

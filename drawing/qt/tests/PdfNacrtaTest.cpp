@@ -54,13 +54,13 @@ TEST(RasporedStranice, OrientationScaleAndPlace) {
         QPageSize::PageSizeId papir;
         int sirina, visina, redova;
         bool polozeno;
-        double mjerilo; // before the cap at 1
+        double mjerilo;
         QRect okvir;
     } slucajevi[] = {
         // A3 portrait: area 1028 x (1640 - 112 - 20 - 60) = 1448; landscape would give 956/1566
         {"list na A3", QPageSize::A3, 1400, 1566, 4, false, 1028.0 / 1400, {80, 40, 1069, 1601}},
         // A2: 1520 / 1400 across, 2144 / 1566 down: would be enlarged, so drawn at 1:1
-        {"list na A2", QPageSize::A2, 1400, 1566, 4, false, 1520.0 / 1400, {80, 40, 1561, 2297}},
+        {"list na A2", QPageSize::A2, 1400, 1566, 4, false, 1, {80, 40, 1561, 2297}},
         // A4 landscape: 1028 / 760 across, 608 / 640 down; portrait would give 680 / 760
         {"presjek na A4", QPageSize::A4, 760, 640, 4, true, 608.0 / 640, {80, 40, 1069, 761}},
         // a project row makes the block higher and the area lower
@@ -82,9 +82,8 @@ TEST(RasporedStranice, OrientationScaleAndPlace) {
         EXPECT_EQ(r.Zaglavlje.bottomRight(), r.Okvir.bottomRight()) << s.opis;
         EXPECT_EQ(r.Zaglavlje.right() - r.Zaglavlje.left(), 380) << s.opis;
         EXPECT_EQ(r.Zaglavlje.bottom() - r.Zaglavlje.top(), 28 * s.redova) << s.opis;
-        const double k = std::min(s.mjerilo, 1.0);
-        EXPECT_DOUBLE_EQ(r.Slika.width(), s.sirina * k) << s.opis;
-        EXPECT_DOUBLE_EQ(r.Slika.height(), s.visina * k) << s.opis;
+        EXPECT_DOUBLE_EQ(r.Slika.width(), s.sirina * s.mjerilo) << s.opis;
+        EXPECT_DOUBLE_EQ(r.Slika.height(), s.visina * s.mjerilo) << s.opis;
         // centred between the frame's sides and between its top and the block
         EXPECT_DOUBLE_EQ(r.Slika.center().x(), (r.Okvir.left() + r.Okvir.right()) / 2.0) << s.opis;
         EXPECT_DOUBLE_EQ(r.Slika.center().y(), (r.Okvir.top() + r.Zaglavlje.top()) / 2.0) << s.opis;
@@ -92,11 +91,17 @@ TEST(RasporedStranice, OrientationScaleAndPlace) {
     }
 }
 
-TEST(TekstMjerila, RatioToTheDxfSizeNeverAnEnlargement) {
+TEST(TekstMjerila, RatioToTheDxfSize) {
     EXPECT_EQ(TekstMjerila(1028.0 / 1400, ','), "1:1,36 prema DXF-u");
     EXPECT_EQ(TekstMjerila(1028.0 / 1400, '.'), "1:1.36 prema DXF-u");
     EXPECT_EQ(TekstMjerila(1.0, ','), "1:1 prema DXF-u");
-    EXPECT_EQ(TekstMjerila(1.6, ','), "1:1 prema DXF-u");
+    EXPECT_EQ(TekstMjerila(0.5, ','), "1:2 prema DXF-u");
+}
+
+// A picture that fits at its DXF size in both orientations is turned the way it is wider.
+TEST(RasporedStranice, APictureThatFitsEitherWayFollowsItsShape) {
+    EXPECT_TRUE(RasporedStranice(Milimetri(QPageSize::A2), 760, 640, 4).Polozeno);
+    EXPECT_FALSE(RasporedStranice(Milimetri(QPageSize::A2), 640, 760, 4).Polozeno);
 }
 
 class PdfNacrta : public testing::Test {
