@@ -1,6 +1,7 @@
 #include "cli/IzlazneOpcije.h"
 #include "cli/IzlazDocx.h"
 #include "drawing/qt/IzlazNacrta.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 #include "ifc/IzvozIfc.h"
 
@@ -16,9 +17,19 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
         {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", PisiEmfNacrta},
         {"--png-nacrt", "Greška pri spremanju slike nacrta: ", PisiPngNacrta},
         {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", PisiSvgNacrta},
+        {"--pdf-presjek", "Greška pri izvozu presjeka u PDF: ", PisiPdfPresjeka},
+        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", PisiPdfNacrta},
         {"--docx", "Greška pri ispisu u Word: ", PisiDocx},
     };
     return opcije;
+}
+
+void PisiIzlaz(const IzlaznaOpcija& opcija, const TUlaz& U, const TRez& R, const std::string& put,
+               const TPostavkeIzlaza& postavke) {
+    if (const auto* pisi = std::get_if<TPisi>(&opcija.pisi))
+        (*pisi)(U, R, put, postavke.separator);
+    else
+        std::get<TPisiNaPapir>(opcija.pisi)(U, R, put, postavke.separator, postavke.papir);
 }
 
 } // namespace trabion

@@ -23,12 +23,13 @@ constexpr const char* Uporaba =
     ",]\n"
     "                     [--dxf F] [--ifc F] [--docx F] [--emf-presjek F] [--emf-nacrt F]\n"
     "                     [--png-presjek F] [--png-nacrt F] [--svg-presjek F] [--svg-nacrt F]\n"
+    "                     [--pdf-presjek F] [--pdf-nacrt F] [--papir A4 | A3 | A2]\n"
     "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n";
 
 struct Argumenti {
     std::map<std::string, std::string> polja;
     bool json = false;
-    char separator = '.';
+    TPostavkeIzlaza postavke;
     std::vector<std::pair<const IzlaznaOpcija*, std::string>> izlazi;
 };
 
@@ -62,7 +63,7 @@ void UcitajJson(const std::string& put, std::map<std::string, std::string>& polj
 Argumenti CitajArgumente(int argc, char** argv) {
     Argumenti a;
     if (const char* s = std::localeconv()->decimal_point; s && (*s == ',' || *s == '.'))
-        a.separator = *s;
+        a.postavke.separator = *s;
     std::map<std::string, std::string> zadana;
     std::string ulaz;
     for (int i = 1; i < argc; ++i) {
@@ -78,7 +79,12 @@ Argumenti CitajArgumente(int argc, char** argv) {
             const std::string s = vrijednost();
             if (s != "." && s != ",")
                 throw GreskaUlaza("Opcija --decimal prima '.' ili ','.");
-            a.separator = s[0];
+            a.postavke.separator = s[0];
+        } else if (arg == "--papir") {
+            const auto papir = CitajPapir(vrijednost());
+            if (!papir)
+                throw GreskaUlaza("Opcija --papir prima A4, A3 ili A2.");
+            a.postavke.papir = *papir;
         } else if (arg == "--ulaz") {
             ulaz = vrijednost();
         } else if (arg.rfind("--", 0) == 0) {
@@ -137,13 +143,13 @@ int main(int argc, char** argv) {
                                               nlohmann::json::error_handler_t::replace)
                   << '\n';
     } else {
-        for (const std::string& linija : SazetakRezultata(U, R, a.separator))
+        for (const std::string& linija : SazetakRezultata(U, R, a.postavke.separator))
             std::cout << linija << '\n';
     }
 
     for (const auto& [opcija, put] : a.izlazi) {
         try {
-            opcija->pisi(U, R, put, a.separator);
+            PisiIzlaz(*opcija, U, R, put, a.postavke);
         } catch (const std::exception& e) {
             std::cerr << opcija->prefiks << e.what() << '\n';
             return 1;

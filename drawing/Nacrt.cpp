@@ -330,7 +330,7 @@ TSnimljenaSlika MetafileNacrta(const TUlaz& U, const TRez& R, char separator) {
 
 void IzvozDxf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     const TRasporedNacrta L = RasporedNacrta(U, R);
-    TDxfRisac d(L.VisinaLista, 0.25);
+    TDxfRisac d(L.VisinaLista, MjeriloDxf);
     CrtajNacrt(d, U, R, L, separator);
     d.Spremi(put);
 }

@@ -12,6 +12,7 @@
 namespace trabion {
 
 constexpr int VisinaTekstaNacrta = 18; // th of the sheet
+constexpr double MjeriloDxf = 0.25;    // millimetres per drawing unit in the DXF file
 
 // The layout of the sheet, in drawing units (y downward); MjeriloPogleda s in units per cm.
 struct TRasporedNacrta {
@@ -55,7 +56,7 @@ void CrtajNacrt(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta&
 // The sheet picture: SirinaLista x VisinaLista, ObrisiPozadinu, then CrtajNacrt.
 TSnimljenaSlika MetafileNacrta(const TUlaz& U, const TRez& R, char separator);
 
-// The sheet through the DXF drawer (Visina = VisinaLista, 0.25 mm per unit), written whole or
+// The sheet through the DXF drawer (Visina = VisinaLista, MjeriloDxf), written whole or
 // not at all; GreskaDatoteke names the file and the reason.
 void IzvozDxf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 

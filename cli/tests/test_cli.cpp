@@ -164,6 +164,8 @@ TEST(TrabionCli, NeispravanUlaz) {
              Slucaj{"fyk=-1 h=10",
                     "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n"},
              Slucaj{"KlasaCementa=X gamaC=0", koeficijenti},
+             Slucaj{"--papir A5 --pdf-nacrt x.pdf", "Opcija --papir prima A4, A3 ili A2.\n"},
+             Slucaj{"--papir", "Opcija --papir traži vrijednost.\n"},
          }) {
         const Izlaz iz = Pokreni(s.argumenti, "LC_ALL=C timeout 20");
         const std::string opis = s.argumenti.substr(0, 60);
@@ -206,9 +208,39 @@ TEST(TrabionCli, DecimalniZnakUDatotekama) {
 }
 
 TEST(TrabionCli, DatotekaKojaSeNeMozeZapisati) {
-    for (const char* opcija : {"--dxf", "--ifc", "--docx", "--png-presjek"}) {
+    for (const char* opcija : {"--dxf", "--ifc", "--docx", "--png-presjek", "--pdf-nacrt"}) {
         const Izlaz iz = Pokreni(std::string(opcija) + " /nepostojeca/mapa/x");
         EXPECT_EQ(iz.status, 1) << opcija;
         EXPECT_NE(iz.err.find("/nepostojeca/mapa/x"), std::string::npos) << iz.err;
     }
+}
+
+// The sheet and the section as PDF pages, on the paper --papir names (A3 when it is not given).
+TEST(TrabionCli, PdfNacrtaIPresjekaNaPapiru) {
+    const auto mapa = std::filesystem::temp_directory_path() / "trabion_cli_pdf";
+    std::filesystem::create_directories(mapa);
+    const std::string nacrt = (mapa / "nacrt.pdf").string();
+    const std::string presjek = (mapa / "presjek.pdf").string();
+    const auto velicina = [](const std::string& put) {
+        std::string info;
+        FILE* p = ::popen(("pdfinfo '" + put + "'").c_str(), "r");
+        char buf[4096];
+        for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            info.append(buf, n);
+        if (p)
+            ::pclose(p);
+        std::smatch m;
+        return std::regex_search(info, m, std::regex("Page size: +(.*)")) ? m[1].str() : info;
+    };
+    Izlaz iz = Pokreni("--pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(velicina(nacrt), "842 x 1191 pts (A3)");
+    iz = Pokreni("--papir A4 --pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(velicina(nacrt), "595 x 842 pts (A4)");
+    EXPECT_EQ(velicina(presjek), "842 x 595 pts (A4)");
+    iz = Pokreni("--pdf-nacrt '" + nacrt + "' --papir A2");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(velicina(nacrt), "1191 x 1684 pts (A2)");
+    std::filesystem::remove_all(mapa);
 }
