@@ -5,6 +5,7 @@
 #include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
 #include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 
@@ -28,12 +29,7 @@ namespace trabion {
 
 namespace {
 
-// The fields of the numeric rows 0 to 20, in row order; rows 21 and 22 are the bar counts.
-constexpr std::array<double TUlaz::*, 21> BrojcanaPolja = {
-    &TUlaz::Lsv,     &TUlaz::bsup,    &TUlaz::bw,    &TUlaz::h,      &TUlaz::hf,   &TUlaz::RazmakL,
-    &TUlaz::RazmakD, &TUlaz::beffZad, &TUlaz::g,     &TUlaz::q,      &TUlaz::psi2, &TUlaz::cnom,
-    &TUlaz::dg,      &TUlaz::gamaC,   &TUlaz::gamaS, &TUlaz::alfaCC, &TUlaz::wmax, &TUlaz::ProgibL,
-    &TUlaz::RH,      &TUlaz::t0,      &TUlaz::phiZad};
+// The last numeric row of each group of the panel, and the two bar-count rows.
 constexpr int ZadnjePoljeGeometrije = 7;
 constexpr int ZadnjePoljeOpterecenja = 10;
 constexpr int ZadnjePoljeMaterijala = 15;
@@ -119,8 +115,8 @@ void TFormMain::NapraviUlaz() {
     SadrzajUlaza = new QWidget;
     const auto brojcano = [&](int od, int doUkljucivo, int& y) {
         for (int i = od; i <= doUkljucivo; ++i)
-            DodajPolje(QString::fromUtf8(NatpisiPolja[i]),
-                       BrojZaPolje(zadano.*BrojcanaPolja[i], Separator), y);
+            DodajPolje(QString::fromUtf8(PoljeReda(i).Natpis),
+                       BrojZaPolje(zadano.*BrojcaniClan(PoljeReda(i)), Separator), y);
     };
 
     int y = 6;
@@ -176,9 +172,10 @@ void TFormMain::NapraviUlaz() {
     y += 30;
 
     DodajNaslov(QStringLiteral("Armatura (0 = program sam bira)"), y);
-    DodajPolje(QString::fromUtf8(NatpisiPolja[PoljeDonjih]), QString::number(zadano.BrojDonjih), y);
-    DodajPolje(QString::fromUtf8(NatpisiPolja[PoljeGornjih]), QString::number(zadano.BrojGornjih),
+    DodajPolje(QString::fromUtf8(PoljeReda(PoljeDonjih).Natpis), QString::number(zadano.BrojDonjih),
                y);
+    DodajPolje(QString::fromUtf8(PoljeReda(PoljeGornjih).Natpis),
+               QString::number(zadano.BrojGornjih), y);
 
     // The scroll range ends at the bottom of the last row.
     SadrzajUlaza->setFixedSize(RgPresjek->geometry().right() + 9,
@@ -258,13 +255,13 @@ bool TFormMain::CitajUlaz() {
         Ulaz.Oznaka = Obrezi(EdOznaka->text().toStdString());
         Ulaz.Presjek = uint8_t(RgPresjekGumbi->checkedId());
         for (int i = 0; i <= ZadnjePoljeOpterecenja; ++i)
-            Ulaz.*BrojcanaPolja[i] = CitajBroj(i);
+            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
         Ulaz.VlastitaTezina = ChkVlastitaTezina->isChecked();
         Ulaz.RazredBetona = CbBeton->currentIndex();
         Ulaz.fyk = 500;
         Ulaz.Es = 200;
         for (int i = ZadnjePoljeOpterecenja + 1; i <= ZadnjePoljeUporabljivosti; ++i)
-            Ulaz.*BrojcanaPolja[i] = CitajBroj(i);
+            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
         Ulaz.KlasaCementa = char(CbCement->currentText().at(0).toLatin1());
         const double donjih = CitajBroj(PoljeDonjih);
         Ulaz.BrojDonjih = BrojSipki(donjih);

@@ -9,7 +9,11 @@
 
 namespace trabion {
 
-// Field name -> value as typed. Throws GreskaUlaza with the window's message on bad input.
+// Field name -> value as typed, over the defaults. Throws GreskaUlaza with the window's message
+// on bad input.
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja);
+// The same over the values of `osnova` (a position of a project), whose bar counts count as
+// typed.
+TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova);
 
 } // namespace trabion
