@@ -43,12 +43,6 @@ bool CitajDaNe(const std::string& v) {
 
 } // namespace
 
-TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
-    TUlaz zadano;
-    ZadaniUlaz(zadano);
-    return CitajPolja(polja, zadano);
-}
-
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova) {
     for (const auto& [ime, vrijednost] : polja)
         if (!NadjiPolje(ime))

@@ -9,11 +9,9 @@
 
 namespace trabion {
 
-// Field name -> value as typed, over the defaults. Throws GreskaUlaza with the window's message
-// on bad input.
-TUlaz CitajPolja(const std::map<std::string, std::string>& polja);
-// The same over the values of `osnova` (a position of a project), whose bar counts count as
-// typed.
+// Field name -> value as typed, stored over `osnova` (the defaults, or a position of a project,
+// whose bar counts count as typed), then checked by the input rules. Throws GreskaUlaza with the
+// window's message on bad input.
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova);
 
 } // namespace trabion
