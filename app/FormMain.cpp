@@ -37,6 +37,10 @@ constexpr int ZadnjePoljeUporabljivosti = 20;
 constexpr int PoljeDonjih = 21;
 constexpr int PoljeGornjih = 22;
 
+QString NatpisClana(const ClanUlaza& clan) {
+    return QString::fromUtf8(PoljeClana(clan).Natpis);
+}
+
 } // namespace
 
 TFormMain::TFormMain(TDijalozi& dijalozi, const QLocale& lokalitet)
@@ -120,12 +124,12 @@ void TFormMain::NapraviUlaz() {
     };
 
     int y = 6;
-    DodajNatpis(QStringLiteral("Oznaka pozicije"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::Oznaka), 16, y + 3);
     EdOznaka = new QLineEdit(QString::fromStdString(zadano.Oznaka), SadrzajUlaza);
     EdOznaka->setGeometry(250, y, 80, 21);
     y += 28;
 
-    RgPresjek = new QGroupBox(QStringLiteral("Poprečni presjek"), SadrzajUlaza);
+    RgPresjek = new QGroupBox(NatpisClana(&TUlaz::Presjek), SadrzajUlaza);
     RgPresjek->setGeometry(8, y, 322, 44);
     auto* stupci = new QHBoxLayout(RgPresjek);
     stupci->setContentsMargins(8, 0, 8, 2);
@@ -146,14 +150,13 @@ void TFormMain::NapraviUlaz() {
     brojcano(0, ZadnjePoljeGeometrije, y);
     DodajNaslov(QStringLiteral("Opterećenje"), y);
     brojcano(ZadnjePoljeGeometrije + 1, ZadnjePoljeOpterecenja, y);
-    ChkVlastitaTezina =
-        new QCheckBox(QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m3)"), SadrzajUlaza);
+    ChkVlastitaTezina = new QCheckBox(NatpisClana(&TUlaz::VlastitaTezina), SadrzajUlaza);
     ChkVlastitaTezina->setGeometry(16, y, 314, 20);
     ChkVlastitaTezina->setChecked(zadano.VlastitaTezina);
     y += 24;
 
     DodajNaslov(QStringLiteral("Materijal"), y);
-    DodajNatpis(QStringLiteral("Razred betona"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::RazredBetona), 16, y + 3);
     CbBeton = new QComboBox(SadrzajUlaza);
     for (const char* razred : RazrediBetona)
         CbBeton->addItem(QString::fromUtf8(razred));
@@ -164,7 +167,7 @@ void TFormMain::NapraviUlaz() {
 
     DodajNaslov(QStringLiteral("Uporabljivost"), y);
     brojcano(ZadnjePoljeMaterijala + 1, ZadnjePoljeUporabljivosti, y);
-    DodajNatpis(QStringLiteral("Klasa cementa"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::KlasaCementa), 16, y + 3);
     CbCement = new QComboBox(SadrzajUlaza);
     CbCement->addItems({QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("R")});
     CbCement->setCurrentIndex(1); // "N", whatever the defaults hold

@@ -63,6 +63,13 @@ const TPoljeUlaza* NadjiPolje(std::string_view ime) {
     return it == polja.end() ? nullptr : &*it;
 }
 
+const TPoljeUlaza& PoljeClana(const ClanUlaza& clan) {
+    for (const TPoljeUlaza& p : PoljaUlaza())
+        if (p.Clan == clan)
+            return p;
+    throw std::out_of_range("PoljeClana");
+}
+
 const TPoljeUlaza& PoljeReda(int red) {
     for (const TPoljeUlaza& p : PoljaUlaza())
         if (p.Red == red && red >= 0)

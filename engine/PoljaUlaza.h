@@ -48,6 +48,8 @@ const std::array<const TPoljeUlaza*, 30>& PoljaRedomUnosa();
 const TPoljeUlaza* NadjiPolje(std::string_view ime);
 // The field shown in numeric row `red` (0 to 22).
 const TPoljeUlaza& PoljeReda(int red);
+// The field of a member, e.g. PoljeClana(&TUlaz::Oznaka).
+const TPoljeUlaza& PoljeClana(const ClanUlaza& clan);
 
 // The member of a field of kind Broj.
 inline double TUlaz::*BrojcaniClan(const TPoljeUlaza& p) {

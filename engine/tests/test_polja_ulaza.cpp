@@ -49,6 +49,7 @@ TEST(PoljaUlaza, SvakoPoljeJednomUZapisuIUnosu) {
             << p.Ime;
         EXPECT_TRUE(VrstaOdgovaraClanu(p)) << p.Ime;
         EXPECT_EQ(NadjiPolje(p.Ime), &p);
+        EXPECT_EQ(&PoljeClana(p.Clan), &p);
     }
     EXPECT_EQ(NadjiPolje("Dubina"), nullptr);
     for (const TPoljeUlaza* p : PoljaRedomUnosa())
