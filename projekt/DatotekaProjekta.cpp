@@ -262,15 +262,12 @@ class TCitac {
                 Odbij(NijeProjekt());
             break;
         case Verzija:
-            if (v.tip != TVrijednost::Tip::Broj || !v.cijeli || *v.cijeli < 1) {
-                if (v.tip == TVrijednost::Tip::Broj && v.broj > VerzijaProjekta)
-                    Odbij("Datoteku je spremila novija verzija Trabiona (verzija " +
-                          nlohmann::json(v.broj).dump() + ").");
-                Odbij("Ključ \"verzija\" mora biti cijeli broj veći od 0.");
-            }
-            if (*v.cijeli > VerzijaProjekta)
+            if (v.tip == TVrijednost::Tip::Broj && v.broj > VerzijaProjekta)
                 Odbij("Datoteku je spremila novija verzija Trabiona (verzija " +
-                      std::to_string(*v.cijeli) + ").");
+                      (v.cijeli ? std::to_string(*v.cijeli) : nlohmann::json(v.broj).dump()) +
+                      ").");
+            if (v.tip != TVrijednost::Tip::Broj || !v.cijeli || *v.cijeli < 1)
+                Odbij("Ključ \"verzija\" mora biti cijeli broj veći od 0.");
             break;
         case NazivProjekta:
             if (v.tip != TVrijednost::Tip::Tekst)
@@ -397,10 +394,11 @@ std::string TekstProjekta(const TProjekt& projekt) {
     Json pozicije = Json::array();
     for (const TPozicijaProjekta& P : projekt.Pozicije)
         pozicije.push_back(JsonUlaza(P.Ulaz));
-    const Json j = {{"format", FormatProjekta},
-                    {"verzija", VerzijaProjekta},
-                    {"naziv", projekt.Naziv},
-                    {"pozicije", std::move(pozicije)}};
+    Json j = Json::object();
+    j["format"] = FormatProjekta;
+    j["verzija"] = VerzijaProjekta;
+    j["naziv"] = projekt.Naziv;
+    j["pozicije"] = std::move(pozicije);
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
