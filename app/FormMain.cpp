@@ -5,6 +5,7 @@
 #include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
 #include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 
@@ -29,18 +30,17 @@ namespace trabion {
 
 namespace {
 
-// The fields of the numeric rows 0 to 20, in row order; rows 21 and 22 are the bar counts.
-constexpr std::array<double TUlaz::*, 21> BrojcanaPolja = {
-    &TUlaz::Lsv,     &TUlaz::bsup,    &TUlaz::bw,    &TUlaz::h,      &TUlaz::hf,   &TUlaz::RazmakL,
-    &TUlaz::RazmakD, &TUlaz::beffZad, &TUlaz::g,     &TUlaz::q,      &TUlaz::psi2, &TUlaz::cnom,
-    &TUlaz::dg,      &TUlaz::gamaC,   &TUlaz::gamaS, &TUlaz::alfaCC, &TUlaz::wmax, &TUlaz::ProgibL,
-    &TUlaz::RH,      &TUlaz::t0,      &TUlaz::phiZad};
+// The last numeric row of each group of the panel, and the two bar-count rows.
 constexpr int ZadnjePoljeGeometrije = 7;
 constexpr int ZadnjePoljeOpterecenja = 10;
 constexpr int ZadnjePoljeMaterijala = 15;
 constexpr int ZadnjePoljeUporabljivosti = 20;
 constexpr int PoljeDonjih = 21;
 constexpr int PoljeGornjih = 22;
+
+QString NatpisClana(const ClanUlaza& clan) {
+    return QString::fromUtf8(PoljeClana(clan).Natpis);
+}
 
 } // namespace
 
@@ -120,17 +120,17 @@ void TFormMain::NapraviUlaz() {
     SadrzajUlaza = new QWidget;
     const auto brojcano = [&](int od, int doUkljucivo, int& y) {
         for (int i = od; i <= doUkljucivo; ++i)
-            DodajPolje(QString::fromUtf8(NatpisiPolja[i]),
-                       BrojZaPolje(zadano.*BrojcanaPolja[i], Separator), y);
+            DodajPolje(QString::fromUtf8(PoljeReda(i).Natpis),
+                       BrojZaPolje(zadano.*BrojcaniClan(PoljeReda(i)), Separator), y);
     };
 
     int y = 6;
-    DodajNatpis(QStringLiteral("Oznaka pozicije"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::Oznaka), 16, y + 3);
     EdOznaka = new QLineEdit(QString::fromStdString(zadano.Oznaka), SadrzajUlaza);
     EdOznaka->setGeometry(250, y, 80, 21);
     y += 28;
 
-    RgPresjek = new QGroupBox(QStringLiteral("Poprečni presjek"), SadrzajUlaza);
+    RgPresjek = new QGroupBox(NatpisClana(&TUlaz::Presjek), SadrzajUlaza);
     RgPresjek->setGeometry(8, y, 322, 44);
     auto* stupci = new QHBoxLayout(RgPresjek);
     stupci->setContentsMargins(8, 0, 8, 2);
@@ -151,14 +151,13 @@ void TFormMain::NapraviUlaz() {
     brojcano(0, ZadnjePoljeGeometrije, y);
     DodajNaslov(QStringLiteral("Opterećenje"), y);
     brojcano(ZadnjePoljeGeometrije + 1, ZadnjePoljeOpterecenja, y);
-    ChkVlastitaTezina =
-        new QCheckBox(QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m3)"), SadrzajUlaza);
+    ChkVlastitaTezina = new QCheckBox(NatpisClana(&TUlaz::VlastitaTezina), SadrzajUlaza);
     ChkVlastitaTezina->setGeometry(16, y, 314, 20);
     ChkVlastitaTezina->setChecked(zadano.VlastitaTezina);
     y += 24;
 
     DodajNaslov(QStringLiteral("Materijal"), y);
-    DodajNatpis(QStringLiteral("Razred betona"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::RazredBetona), 16, y + 3);
     CbBeton = new QComboBox(SadrzajUlaza);
     for (const char* razred : RazrediBetona)
         CbBeton->addItem(QString::fromUtf8(razred));
@@ -169,7 +168,7 @@ void TFormMain::NapraviUlaz() {
 
     DodajNaslov(QStringLiteral("Uporabljivost"), y);
     brojcano(ZadnjePoljeMaterijala + 1, ZadnjePoljeUporabljivosti, y);
-    DodajNatpis(QStringLiteral("Klasa cementa"), 16, y + 3);
+    DodajNatpis(NatpisClana(&TUlaz::KlasaCementa), 16, y + 3);
     CbCement = new QComboBox(SadrzajUlaza);
     CbCement->addItems({QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("R")});
     CbCement->setCurrentIndex(1); // "N", whatever the defaults hold
@@ -177,9 +176,10 @@ void TFormMain::NapraviUlaz() {
     y += 30;
 
     DodajNaslov(QStringLiteral("Armatura (0 = program sam bira)"), y);
-    DodajPolje(QString::fromUtf8(NatpisiPolja[PoljeDonjih]), QString::number(zadano.BrojDonjih), y);
-    DodajPolje(QString::fromUtf8(NatpisiPolja[PoljeGornjih]), QString::number(zadano.BrojGornjih),
+    DodajPolje(QString::fromUtf8(PoljeReda(PoljeDonjih).Natpis), QString::number(zadano.BrojDonjih),
                y);
+    DodajPolje(QString::fromUtf8(PoljeReda(PoljeGornjih).Natpis),
+               QString::number(zadano.BrojGornjih), y);
 
     // The scroll range ends at the bottom of the last row.
     SadrzajUlaza->setFixedSize(RgPresjek->geometry().right() + 9,
@@ -263,8 +263,8 @@ QWidget* TFormMain::KontrolaPolja(const std::string& ime) const {
         return EdOznaka;
     if (ime == "KlasaCementa")
         return CbCement;
-    const auto red = std::find(ImenaPolja.begin(), ImenaPolja.end(), ime);
-    return red == ImenaPolja.end() ? nullptr : Polja[std::size_t(red - ImenaPolja.begin())];
+    const TPoljeUlaza* polje = NadjiPolje(ime);
+    return polje && polje->Red >= 0 ? Polja[std::size_t(polje->Red)] : nullptr;
 }
 
 bool TFormMain::CitajUlaz() {
@@ -272,13 +272,13 @@ bool TFormMain::CitajUlaz() {
         Ulaz.Oznaka = Obrezi(EdOznaka->text().toStdString());
         Ulaz.Presjek = uint8_t(RgPresjekGumbi->checkedId());
         for (int i = 0; i <= ZadnjePoljeOpterecenja; ++i)
-            Ulaz.*BrojcanaPolja[i] = CitajBroj(i);
+            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
         Ulaz.VlastitaTezina = ChkVlastitaTezina->isChecked();
         Ulaz.RazredBetona = CbBeton->currentIndex();
         Ulaz.fyk = 500;
         Ulaz.Es = 200;
         for (int i = ZadnjePoljeOpterecenja + 1; i <= ZadnjePoljeUporabljivosti; ++i)
-            Ulaz.*BrojcanaPolja[i] = CitajBroj(i);
+            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
         Ulaz.KlasaCementa = ProcitajKlasuCementa(CbCement->currentText().toStdString());
         const double donjih = CitajBroj(PoljeDonjih);
         Ulaz.BrojDonjih = BrojSipki(donjih);

@@ -1,22 +1,13 @@
 #include "cli/CitanjeArgumenata.h"
 
 #include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
-
-#include <set>
 
 namespace trabion {
 
 namespace {
-
-double* PoljeRedaU(TUlaz& U, int i) {
-    double* const polja[] = {&U.Lsv,     &U.bsup,    &U.bw,    &U.h,      &U.hf,   &U.RazmakL,
-                             &U.RazmakD, &U.beffZad, &U.g,     &U.q,      &U.psi2, &U.cnom,
-                             &U.dg,      &U.gamaC,   &U.gamaS, &U.alfaCC, &U.wmax, &U.ProgibL,
-                             &U.RH,      &U.t0,      &U.phiZad};
-    return i < 21 ? polja[i] : nullptr;
-}
 
 [[noreturn]] void NeispravnaVrijednost(const std::string& polje, const std::string& vrijednost) {
     throw GreskaUlaza("Neispravna vrijednost: " + polje + "=\"" + vrijednost + "\"");
@@ -52,61 +43,55 @@ bool CitajDaNe(const std::string& v) {
 
 } // namespace
 
-TUlaz CitajPolja(const std::map<std::string, std::string>& polja) {
-    static const std::set<std::string> poznata = [] {
-        std::set<std::string> s(ImenaPolja.begin(), ImenaPolja.end());
-        s.insert(
-            {"Oznaka", "Presjek", "VlastitaTezina", "RazredBetona", "fyk", "Es", "KlasaCementa"});
-        return s;
-    }();
+TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova) {
     for (const auto& [ime, vrijednost] : polja)
-        if (!poznata.count(ime))
+        if (!NadjiPolje(ime))
             throw GreskaUlaza("Nepoznato polje: " + ime);
 
-    TUlaz U;
-    ZadaniUlaz(U);
-    auto dano = [&](const char* ime) -> const std::string* {
-        const auto it = polja.find(ime);
-        return it == polja.end() ? nullptr : &it->second;
-    };
-    auto broj = [&](const std::string& tekst, const std::string& natpis) {
-        const auto v = ProcitajBroj(tekst);
-        if (!v)
-            throw GreskaUlaza(PorukaNeispravanBroj(tekst, natpis));
-        return *v;
-    };
-
-    // In the window's order, each value stored as soon as it is read.
-    if (const auto* v = dano("Oznaka"))
-        U.Oznaka = Obrezi(*v);
-    if (const auto* v = dano("Presjek"))
-        U.Presjek = CitajPresjek(*v);
-    auto redovi = [&](int od, int doUkljucivo) {
-        for (int i = od; i <= doUkljucivo; ++i)
-            if (const auto* v = dano(ImenaPolja[i]))
-                *PoljeRedaU(U, i) = broj(*v, NatpisPolja(i, U.Presjek));
-    };
-    redovi(0, 10);
-    if (const auto* v = dano("VlastitaTezina"))
-        U.VlastitaTezina = CitajDaNe(*v);
-    if (const auto* v = dano("RazredBetona"))
-        U.RazredBetona = CitajRazred(*v);
-    if (const auto* v = dano("fyk"))
-        U.fyk = broj(*v, "fyk");
-    if (const auto* v = dano("Es"))
-        U.Es = broj(*v, "Es");
-    redovi(11, 20);
-    if (const auto* v = dano("KlasaCementa"))
-        U.KlasaCementa = ProcitajKlasuCementa(*v);
+    TUlaz U = osnova;
     double donjih = U.BrojDonjih;
     double gornjih = U.BrojGornjih;
-    if (const auto* v = dano("BrojDonjih")) {
-        donjih = broj(*v, NatpisPolja(21, U.Presjek));
-        U.BrojDonjih = BrojSipki(donjih);
-    }
-    if (const auto* v = dano("BrojGornjih")) {
-        gornjih = broj(*v, NatpisPolja(22, U.Presjek));
-        U.BrojGornjih = BrojSipki(gornjih);
+    // In the window's order, each value stored as soon as it is read: a label can depend on the
+    // section type read before it.
+    for (const TPoljeUlaza* p : PoljaRedomUnosa()) {
+        const auto it = polja.find(p->Ime);
+        if (it == polja.end())
+            continue;
+        const std::string& v = it->second;
+        const auto broj = [&] {
+            const auto procitano = ProcitajBroj(v);
+            if (!procitano)
+                throw GreskaUlaza(
+                    PorukaNeispravanBroj(v, p->Red >= 0 ? NatpisPolja(p->Red, U.Presjek) : p->Ime));
+            return *procitano;
+        };
+        switch (p->Vrsta) {
+        case VrstaPolja::Tekst:
+            U.*std::get<std::string TUlaz::*>(p->Clan) = Obrezi(v);
+            break;
+        case VrstaPolja::Broj:
+            U.*BrojcaniClan(*p) = broj();
+            break;
+        case VrstaPolja::CijeliBroj: {
+            const auto clan = std::get<int32_t TUlaz::*>(p->Clan);
+            const double procitano = broj();
+            U.*clan = BrojSipki(procitano);
+            (clan == &TUlaz::BrojDonjih ? donjih : gornjih) = procitano;
+            break;
+        }
+        case VrstaPolja::DaNe:
+            U.*std::get<bool TUlaz::*>(p->Clan) = CitajDaNe(v);
+            break;
+        case VrstaPolja::Presjek:
+            U.*std::get<uint8_t TUlaz::*>(p->Clan) = CitajPresjek(v);
+            break;
+        case VrstaPolja::RazredBetona:
+            U.*std::get<int32_t TUlaz::*>(p->Clan) = CitajRazred(v);
+            break;
+        case VrstaPolja::KlasaCementa:
+            U.*std::get<char TUlaz::*>(p->Clan) = ProcitajKlasuCementa(v);
+            break;
+        }
     }
     ProvjeriUlaz(U, donjih, gornjih);
     return U;

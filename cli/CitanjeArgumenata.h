@@ -9,7 +9,9 @@
 
 namespace trabion {
 
-// Field name -> value as typed. Throws GreskaUlaza with the window's message on bad input.
-TUlaz CitajPolja(const std::map<std::string, std::string>& polja);
+// Field name -> value as typed, stored over `osnova` (the defaults, or a position of a project,
+// whose bar counts count as typed), then checked by the input rules. Throws GreskaUlaza with the
+// window's message on bad input.
+TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova);
 
 } // namespace trabion

@@ -1,5 +1,7 @@
 #include "cli/Json.h"
 
+#include "projekt/JsonUlaza.h"
+
 namespace trabion {
 
 namespace {
@@ -32,37 +34,7 @@ Json JsonPozicija(const std::array<TPozicija, 6>& pozicije) {
 } // namespace
 
 Json JsonProracuna(const TUlaz& U, const TRez& R) {
-    Json u;
-    u["Oznaka"] = U.Oznaka;
-    u["Presjek"] = U.Presjek;
-    u["Lsv"] = U.Lsv;
-    u["bsup"] = U.bsup;
-    u["bw"] = U.bw;
-    u["h"] = U.h;
-    u["hf"] = U.hf;
-    u["RazmakL"] = U.RazmakL;
-    u["RazmakD"] = U.RazmakD;
-    u["beffZad"] = U.beffZad;
-    u["g"] = U.g;
-    u["q"] = U.q;
-    u["VlastitaTezina"] = U.VlastitaTezina;
-    u["psi2"] = U.psi2;
-    u["RazredBetona"] = U.RazredBetona;
-    u["fyk"] = U.fyk;
-    u["Es"] = U.Es;
-    u["gamaC"] = U.gamaC;
-    u["gamaS"] = U.gamaS;
-    u["alfaCC"] = U.alfaCC;
-    u["cnom"] = U.cnom;
-    u["dg"] = U.dg;
-    u["wmax"] = U.wmax;
-    u["ProgibL"] = U.ProgibL;
-    u["RH"] = U.RH;
-    u["t0"] = U.t0;
-    u["KlasaCementa"] = std::string(1, U.KlasaCementa);
-    u["phiZad"] = U.phiZad;
-    u["BrojDonjih"] = U.BrojDonjih;
-    u["BrojGornjih"] = U.BrojGornjih;
+    const Json u = JsonUlaza(U);
     Json r;
     r["Leff"] = R.Leff;
     r["ai"] = R.ai;

@@ -2,14 +2,17 @@
 #include "cli/CitanjeArgumenata.h"
 #include "cli/IzlazneOpcije.h"
 #include "cli/Json.h"
+#include "cli/UlaznaDatoteka.h"
 #include "engine/Greska.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
+#include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <clocale>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,53 +22,29 @@ using namespace trabion;
 namespace {
 
 constexpr const char* Uporaba =
-    "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json] [--json] [--decimal . | "
-    ",]\n"
+    "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json|DATOTEKA.trabion]\n"
+    "                     [--pozicija OZNAKA|N] [--json] [--decimal . | ,]\n"
     "                     [--dxf F] [--ifc F] [--docx F] [--emf-presjek F] [--emf-nacrt F]\n"
     "                     [--png-presjek F] [--png-nacrt F] [--svg-presjek F] [--svg-nacrt F]\n"
     "                     [--pdf-presjek F] [--pdf-nacrt F] [--papir A4 | A3 | A2]\n"
-    "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n";
+    "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
+    "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje prvu).\n";
 
 struct Argumenti {
     std::map<std::string, std::string> polja;
+    TUlaz osnova; // what the fields apply to
     bool json = false;
     TPostavkeIzlaza postavke;
     std::vector<std::pair<const IzlaznaOpcija*, std::string>> izlazi;
 };
-
-// JSON values become the text the field would be typed as.
-void UcitajJson(const std::string& put, std::map<std::string, std::string>& polja) {
-    std::ifstream f(put);
-    if (!f)
-        throw GreskaUlaza("Ne mogu otvoriti datoteku " + put + ".");
-    nlohmann::json j;
-    try {
-        f >> j;
-    } catch (const nlohmann::json::exception&) {
-        throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
-    }
-    if (!j.is_object())
-        throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
-    for (const auto& [ime, v] : j.items()) {
-        if (v.is_string())
-            polja[ime] = v.get<std::string>();
-        else if (v.is_boolean())
-            polja[ime] = v.get<bool>() ? "true" : "false";
-        else if (v.is_number_integer())
-            polja[ime] = std::to_string(v.get<long long>());
-        else if (v.is_number())
-            polja[ime] = v.dump(); // shortest text that reads back to the same double
-        else
-            throw GreskaUlaza("Neispravna vrijednost polja " + ime + " u datoteci " + put + ".");
-    }
-}
 
 Argumenti CitajArgumente(int argc, char** argv) {
     Argumenti a;
     if (const char* s = std::localeconv()->decimal_point; s && (*s == ',' || *s == '.'))
         a.postavke.separator = *s;
     std::map<std::string, std::string> zadana;
-    std::string ulaz;
+    std::optional<std::string> ulaz;
+    std::optional<std::string> pozicija;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto vrijednost = [&]() -> std::string {
@@ -87,6 +66,8 @@ Argumenti CitajArgumente(int argc, char** argv) {
             a.postavke.papir = *papir;
         } else if (arg == "--ulaz") {
             ulaz = vrijednost();
+        } else if (arg == "--pozicija") {
+            pozicija = vrijednost();
         } else if (arg.rfind("--", 0) == 0) {
             const IzlaznaOpcija* nadjena = nullptr;
             for (const IzlaznaOpcija& o : IzlazneOpcije())
@@ -101,8 +82,15 @@ Argumenti CitajArgumente(int argc, char** argv) {
             throw GreskaUlaza("Nepoznat argument: " + arg);
         }
     }
-    if (!ulaz.empty())
-        UcitajJson(ulaz, a.polja);
+    if (ulaz) {
+        TUlaznaDatoteka d = CitajUlaznuDatoteku(*ulaz, pozicija);
+        a.polja = std::move(d.Polja);
+        a.osnova = std::move(d.Osnova);
+    } else {
+        if (pozicija)
+            throw GreskaUlaza("Opcija --pozicija traži projekt (--ulaz DATOTEKA.trabion).");
+        ZadaniUlaz(a.osnova);
+    }
     for (auto& [ime, v] : zadana)
         a.polja[ime] = v;
     return a;
@@ -124,8 +112,11 @@ int main(int argc, char** argv) {
     Argumenti a;
     try {
         a = CitajArgumente(argc, argv);
-        U = CitajPolja(a.polja);
+        U = CitajPolja(a.polja, a.osnova);
     } catch (const GreskaUlaza& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    } catch (const GreskaDatoteke& e) { // an --ulaz file that cannot be read is bad input too
         std::cerr << e.what() << '\n';
         return 2;
     }

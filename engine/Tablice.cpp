@@ -1,41 +1,21 @@
 #include "engine/Tablice.h"
 
+#include "engine/PoljaUlaza.h"
+
 #include <numbers>
+#include <type_traits>
 
 namespace trabion {
 
 void ZadaniUlaz(TUlaz& U) {
     U = TUlaz{};
-    U.Oznaka = "POZ 411";
-    U.Presjek = 1;
-    U.Lsv = 5.0;
-    U.bsup = 30.0;
-    U.bw = 30.0;
-    U.h = 50.0;
-    U.hf = 20.0;
-    U.RazmakL = 300.0;
-    U.RazmakD = 300.0;
-    U.beffZad = 0;
-    U.g = 30.0;
-    U.q = 10.0;
-    U.VlastitaTezina = true;
-    U.psi2 = 0.3;
-    U.RazredBetona = 0;
-    U.fyk = 500.0;
-    U.Es = 200.0;
-    U.gamaC = 1.5;
-    U.gamaS = 1.15;
-    U.alfaCC = 1.0;
-    U.cnom = 25.0;
-    U.dg = 16.0;
-    U.wmax = 0.3;
-    U.ProgibL = 250.0;
-    U.RH = 50.0;
-    U.t0 = 28.0;
-    U.KlasaCementa = 'N';
-    U.phiZad = 0;
-    U.BrojDonjih = 0;
-    U.BrojGornjih = 0;
+    for (const TPoljeUlaza& p : PoljaUlaza())
+        std::visit(
+            [&](auto clan) {
+                using T = std::remove_reference_t<decltype(U.*clan)>;
+                U.*clan = std::get<T>(p.Zadano);
+            },
+            p.Clan);
 }
 
 std::string NazivPresjeka(uint8_t presjek) {

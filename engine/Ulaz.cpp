@@ -1,6 +1,7 @@
 #include "engine/Ulaz.h"
 
 #include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,41 +11,10 @@
 
 namespace trabion {
 
-const std::array<const char*, 23> NatpisiPolja = {
-    "Svijetli raspon Lsv [m]",
-    "Širina ležaja bsup [cm]",
-    "Širina rebra bw [cm]",
-    "Visina presjeka h [cm]",
-    "Debljina ploče hf [cm]",
-    "Svijetli razmak rebara lijevo [cm]",
-    "Svijetli razmak rebara desno [cm]",
-    "beff zadano [cm] (0 = prema EC2)",
-    "Dodatno stalno g [kN/m]",
-    "Uporabno q [kN/m]",
-    "psi2 (nazovistalna komb.)",
-    "Zaštitni sloj cnom [mm]",
-    "Najveće zrno agregata dg [mm]",
-    "gama_c",
-    "gama_s",
-    "alfa_cc",
-    "Dopuštena širina pukotina wmax [mm]",
-    "Dopušteni progib L / ...",
-    "Relativna vlažnost RH [%]",
-    "Starost pri opterećenju t0 [dana]",
-    "Koef. puzanja (0 = prema EC2)",
-    "Broj šipki donje armature (Poz 1)",
-    "Broj šipki gornje armature (Poz 2)",
-};
-
-const std::array<const char*, 23> ImenaPolja = {
-    "Lsv",  "bsup",    "bw",   "h",    "hf",     "RazmakL",    "RazmakD",    "beffZad",
-    "g",    "q",       "psi2", "cnom", "dg",     "gamaC",      "gamaS",      "alfaCC",
-    "wmax", "ProgibL", "RH",   "t0",   "phiZad", "BrojDonjih", "BrojGornjih"};
-
 std::string NatpisPolja(int i, uint8_t presjek) {
     if (i == 5 && presjek == 2)
         return "Svijetli razmak do susj. rebra [cm]";
-    return NatpisiPolja.at(i);
+    return PoljeReda(i).Natpis;
 }
 
 std::string Obrezi(std::string_view tekst) {

@@ -3,18 +3,14 @@
 
 #include "Zapisi.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace trabion {
 
-// Labels of the 23 numeric rows, in row order.
-extern const std::array<const char*, 23> NatpisiPolja;
-// The TUlaz fields of the same rows, by name.
-extern const std::array<const char*, 23> ImenaPolja;
-// The label row i shows for a section type: row 5 reads differently for the half-T section.
+// The label numeric row i (0 to 22) shows for a section type: row 5 reads differently for the
+// half-T section.
 std::string NatpisPolja(int i, uint8_t presjek);
 
 // Without leading and trailing blanks and control characters (UTF-8 bytes of other characters

@@ -9,7 +9,7 @@
 
 namespace trabion {
 
-// A file that cannot be written; the message names the file and the system's reason, e.g.
+// A file that cannot be written (or read); the message names the file and the system's reason, e.g.
 // Datoteka "/x/y.dxf" se ne može zapisati: Permission denied
 struct GreskaDatoteke : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,6 +1,6 @@
 #include "app/FormMain.h"
 #include "app/tests/LazniDijalozi.h"
-#include "engine/Ulaz.h"
+#include "engine/PoljaUlaza.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -101,7 +101,7 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
         EXPECT_EQ(w.Polja[i]->geometry(), QRect(250, redovi[i].y, 80, 21)) << i;
         EXPECT_EQ(w.Polja[i]->text(), redovi[i].tekst) << i;
         EXPECT_EQ(w.Natpisi[i]->pos(), QPoint(16, redovi[i].y + 3)) << i;
-        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(NatpisiPolja[i])) << i;
+        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(PoljeReda(i).Natpis)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
     // the last row ends at 853, and so does the scrolled content

@@ -244,3 +244,110 @@ TEST(TrabionCli, PdfNacrtaIPresjekaNaPapiru) {
     EXPECT_EQ(velicina(nacrt), "1191 x 1684 pts (A2)");
     std::filesystem::remove_all(mapa);
 }
+
+namespace {
+
+// A file in the temporary folder, removed with the object.
+struct PrivremenaDatoteka {
+    std::filesystem::path put;
+    PrivremenaDatoteka(const std::string& ime, const std::string& sadrzaj)
+        : put(std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + ime)) {
+        std::ofstream(put, std::ios::binary) << sadrzaj;
+    }
+    ~PrivremenaDatoteka() { std::filesystem::remove(put); }
+    std::string Argument() const { return "'" + put.string() + "'"; }
+};
+
+} // namespace
+
+TEST(TrabionCli, PozicijaProjekta) {
+    const PrivremenaDatoteka projekt("kat.trabion", R"({
+  "format": "trabion-projekt", "verzija": 1, "naziv": "Kat 4",
+  "pozicije": [
+    {"Oznaka": "POZ 401", "Lsv": 4.5},
+    {"Oznaka": "POZ 402", "Presjek": 0, "Lsv": 6, "g": 40, "q": 25, "BrojDonjih": 4},
+    {"Oznaka": "POZ 403", "Presjek": 2, "RazmakL": 150, "KlasaCementa": "R"},
+    {"Oznaka": "1", "h": 10}
+  ]
+})");
+    struct Slucaj {
+        std::string argumenti;
+        std::string isto; // the same beam given field by field
+    };
+    for (const Slucaj& s : std::initializer_list<Slucaj>{
+             {"", "Oznaka='POZ 401' Lsv=4.5"},
+             {"--pozicija 'POZ 402'", "Oznaka='POZ 402' Presjek=0 Lsv=6 g=40 q=25 BrojDonjih=4"},
+             {"--pozicija 2", "Oznaka='POZ 402' Presjek=0 Lsv=6 g=40 q=25 BrojDonjih=4"},
+             {"--pozicija 3", "Oznaka='POZ 403' Presjek=2 RazmakL=150 KlasaCementa=R"},
+             // The fields given apply over the position.
+             {"--pozicija 'POZ 403' q=12,5 Oznaka=X",
+              "Oznaka=X Presjek=2 RazmakL=150 KlasaCementa=R q=12.5"},
+             // A mark wins over a number; the position's invalid value can be overridden.
+             {"--pozicija 1 h=50", "Oznaka=1"},
+         }) {
+        const Izlaz iz = Pokreni("--json --ulaz " + projekt.Argument() + " " + s.argumenti);
+        ASSERT_EQ(iz.status, 0) << s.argumenti << ": " << iz.err;
+        EXPECT_EQ(iz.out, Pokreni("--json " + s.isto).out) << s.argumenti;
+    }
+
+    const Izlaz nevaljana = Pokreni("--ulaz " + projekt.Argument() + " --pozicija 4");
+    EXPECT_EQ(nevaljana.status, 2);
+    EXPECT_EQ(nevaljana.err,
+              "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n");
+}
+
+TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
+    const PrivremenaDatoteka ostatak("ostatak.json", R"({"Lsv": 5} xyz)");
+    const PrivremenaDatoteka dvaput("dvaput.json", R"({"Lsv": 5, "g": 1, "Lsv": 6})");
+    const PrivremenaDatoteka velik("velik.json", R"({"BrojDonjih": 9223372036854775808})");
+    const PrivremenaDatoteka pokvaren(
+        "pokvaren.trabion",
+        R"({"format": "trabion-projekt", "verzija": 1, "pozicije": [{"Oznaka": "A"},
+            {"Oznaka": "B", "Presjek": "T"}]})");
+    const PrivremenaDatoteka noviji("noviji.trabion",
+                                    R"({"format": "trabion-projekt", "verzija": 2})");
+    const PrivremenaDatoteka prazan("prazan.trabion",
+                                    R"({"format": "trabion-projekt", "verzija": 1})");
+    const std::string mapa = std::filesystem::temp_directory_path().string();
+    struct Slucaj {
+        std::string argumenti;
+        std::string poruka;
+    };
+    for (const Slucaj& s : std::initializer_list<Slucaj>{
+             {"--ulaz " + ostatak.Argument(),
+              "Datoteka " + ostatak.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + dvaput.Argument(),
+              "Polje Lsv je navedeno dvaput u datoteci " + dvaput.put.string() + ".\n"},
+             // read as the number it is, not wrapped round to a negative count
+             {"--ulaz " + velik.Argument(), "Broj šipki može biti najviše 999.\n"},
+             {"--ulaz ''", "Datoteka \"\" se ne može pročitati: No such file or directory\n"},
+             {"--ulaz '" + mapa + "'",
+              "Datoteka \"" + mapa + "\" se ne može pročitati: to je mapa\n"},
+             {"--ulaz /dev/null",
+              "Datoteka \"/dev/null\" se ne može pročitati: nije obična datoteka\n"},
+             {"--ulaz " + pokvaren.Argument(),
+              "Pozicija 2 (B): polje Presjek mora biti 0, 1 ili 2.\n"},
+             {"--ulaz " + noviji.Argument(),
+              "Datoteku je spremila novija verzija Trabiona (verzija 2).\n"},
+             {"--ulaz " + prazan.Argument(),
+              "Projekt u datoteci " + prazan.put.string() + " nema nijednu poziciju.\n"},
+             {"--ulaz " + pokvaren.Argument() + " --pozicija C",
+              "Pozicija 2 (B): polje Presjek mora biti 0, 1 ili 2.\n"},
+             {"--pozicija 1", "Opcija --pozicija traži projekt (--ulaz DATOTEKA.trabion).\n"},
+             {"--ulaz " + dvaput.Argument() + " --pozicija 1",
+              "Opcija --pozicija traži projekt, a datoteka " + dvaput.put.string() + " to nije.\n"},
+         }) {
+        const Izlaz iz = Pokreni(s.argumenti);
+        EXPECT_EQ(iz.status, 2) << s.argumenti;
+        EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
+        EXPECT_EQ(iz.out, "") << s.argumenti;
+    }
+
+    const PrivremenaDatoteka projekt("dva.trabion", R"({"format": "trabion-projekt",
+        "verzija": 1, "pozicije": [{"Oznaka": "A"}, {"Oznaka": "B"}]})");
+    for (const char* pozicija : {"C", "3", "0", "-1", "99999999999999999999"}) {
+        const Izlaz iz = Pokreni("--ulaz " + projekt.Argument() + " --pozicija '" + pozicija + "'");
+        EXPECT_EQ(iz.status, 2) << pozicija;
+        EXPECT_EQ(iz.err, std::string("U projektu nema pozicije ") + pozicija + ".\n");
+    }
+}

@@ -1,0 +1,43 @@
+// The project file (.trabion): JSON in UTF-8,
+//   {"format": "trabion-projekt", "verzija": 1, "naziv": TEXT, "pozicije": [POSITION, ...]}
+// where a POSITION is the object JsonUlaza writes. Written whole, two-space indented, every field
+// in TUlaz's order, so that a one-value change is a one-line change in version control.
+//
+// Reading is strict: anything that is not exactly such a file throws GreskaUlaza with one
+// Croatian sentence that names the position (its number from 1 and its mark) and the field, e.g.
+//   Pozicija 2 (POZ 412): polje Lsv mora biti broj.
+// A missing field takes its default. Values that break the input rules are not an error of the
+// file: the position is read with every value as written (and the project's reading marks it
+// NeispravanUlaz).
+#pragma once
+
+#include "projekt/Projekt.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace trabion {
+
+inline constexpr const char* FormatProjekta = "trabion-projekt";
+// The newest file version this program reads and the one it writes.
+inline constexpr int VerzijaProjekta = 1;
+
+// The whole file text.
+std::string TekstProjekta(const TProjekt& projekt);
+// Throws GreskaUlaza as described above. Each position is checked by the input rules
+// (NijeProracunata or NeispravanUlaz); none is designed.
+TProjekt CitajProjekt(std::string_view tekst);
+// The streaming form for a batch: calls `pozicija` with each position's input and number (from
+// 1) in file order, as soon as it is read, and returns the project's name. A file error met after
+// some positions throws after they were passed on.
+std::string CitajPozicije(std::string_view tekst,
+                          const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+
+// Writes the file whole or not at all; throws GreskaDatoteke.
+void SpremiProjekt(const TProjekt& projekt, const std::string& put);
+// Reads the file: GreskaDatoteke when it cannot be read, GreskaUlaza when it is not a valid
+// project file.
+TProjekt UcitajProjekt(const std::string& put);
+
+} // namespace trabion
