@@ -269,7 +269,7 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         // Bars that could not be placed carry nothing, whatever their area.
         R.SavijanjeOK = !(R.AsReq - 1e-6 > R.AsDonja || R.AsDonja > R.AsMax ||
                           R.As2Req - 1e-6 > R.AsGornja || R.DonjaNeStane || R.GornjaNeStane);
-        R.PoprecnaOK = R.VRdMax + 1e-6 >= R.VEdLez;
+        R.PoprecnaOK = DijagonaleNose(R) && RazmakUzLezajNosi(R);
         RasporedSpona(U, R);
         Sidrenje(U, R);
         ProvjeriAritmetiku();

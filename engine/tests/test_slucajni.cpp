@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 using namespace trabion;
 
@@ -101,6 +102,12 @@ TEST(SlucajneGrede, BrojkeIOcjenaPripadajuPrikazanimSipkama) {
         if (R.SavijanjeOK) {
             ASSERT_LE(R.AsReq - 1e-6, R.AsDonja) << n;
             ASSERT_LE(R.As2Req - 1e-6, R.AsGornja) << n;
+        }
+        // a support spacing wider than required fails the shear, always with the 7,5 cm warning
+        if (R.sReq > 0 && R.sLezaj > R.sReq + 1e-9) {
+            ASSERT_FALSE(R.PoprecnaOK) << n;
+            ASSERT_NE(R.Upozorenja.find("Potreban razmak spona manji od 7,5 cm"), std::string::npos)
+                << n;
         }
     }
     EXPECT_GT(proracunato, 2000);

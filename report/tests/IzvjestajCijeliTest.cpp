@@ -103,7 +103,7 @@ TRez RezultatPravokutni() {
     R.zV = 43.966;
     R.nu1 = 0.528;
     R.VRdMax = 245.789;
-    R.PoprecnaOK = false; // the check line prints the flag, not a comparison of its own
+    R.PoprecnaOK = false; // the summary's verdict; the V_Rd,max line judges its own comparison
     R.nKrakova = 2;
     R.fiSpone = 10;
     R.Asw = 1.5708;
@@ -126,7 +126,7 @@ TRez RezultatPravokutni() {
     R.alfa5 = 0.7;
     R.lbd = 212.6;
     R.lRaspolozivo = 220;
-    R.SidrenjeOK = false; // as PoprecnaOK
+    R.SidrenjeOK = false; // the check line prints the flag, not a comparison of its own
     // chapter 7
     R.fck = 30;
     R.fcm = 38;
@@ -260,7 +260,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|/Nagib tlačnih dijagonala: /θ = 26,6°  (cotθ = 2,00);   z = 0,9d = 43,97 cm;   ν_{1} = "
         "0,528",
         "N|V_{Rd,max} = b_{w}·z·ν_{1}·f_{cd}/(cotθ + tanθ) = 245,79 kN",
-        "N|V_{Ed} = 170,23 ≤ V_{Rd,max} = 245,79 kN  →  [R]*NE ZADOVOLJAVA*",
+        "N|V_{Ed} = 170,23 ≤ V_{Rd,max} = 245,79 kN  →  [G]*ZADOVOLJAVA*",
         "N|/Spone: /m = 2 reza, Ø10;   A_{sw} = 1,571 cm^{2}",
         "N|/Minimalna armatura: /ρ_{w,min} = 0,08·√f_{ck}/f_{yk} = 0,00088 → s ≤ "
         "A_{sw}/(ρ_{w,min}·b_{w}) = 81,5 cm",
