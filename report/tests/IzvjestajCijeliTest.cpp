@@ -254,7 +254,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "kN",
         "N|/Nosivost bez poprečne armature: /k = 1,640;   ρ_{l} = 0,0175;   v_{min} = 0,428 MPa",
         // ']' does not end a subscript
-        "N|V_{Rd,c} = max[C_{Rd,c}·k·(100ρ_{l}·f_{ck})^{(1/3)}; v_{min]}·b_{w}·d = max(61,24; "
+        "N|V_{Rd,c} = max[C_{Rd,c}·k·(100ρ_{l}·f_{ck})^{(1/3)}; v_{min}]·b_{w}·d = max(61,24; "
         "46,01) = 61,24 kN",
         "N|V_{Ed,red} > V_{Rd,c} → potrebna je proračunska poprečna armatura.",
         "N|/Nagib tlačnih dijagonala: /θ = 26,6°  (cotθ = 2,00);   z = 0,9d = 43,97 cm;   ν_{1} = "
@@ -307,7 +307,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|σ_{s,qp} = 281,2 MPa;   h_{c,ef} = 12,13 cm;   ρ_{p,eff} = A_{s1}/(b_{w}·h_{c,ef}) = "
         "0,0612",
         "N|ε_{sm} - ε_{cm} = max[(σ_{s} - k_{t}·f_{ctm}/ρ_{p,eff}·(1 + "
-        "α_{e}·ρ_{p,eff}))/E_{s}; 0,6·σ_{s}/E_{s]} = 1,123·10^{-3}",
+        "α_{e}·ρ_{p,eff}))/E_{s}; 0,6·σ_{s}/E_{s}] = 1,123·10^{-3}",
         "N|s_{r,max} = 1,3·(h - x) = 185 mm",
         "N|w_{k} = s_{r,max}·(ε_{sm} - ε_{cm}) = 0,209 ≤ w_{max} = 0,20 mm  →  [R]*NE "
         "ZADOVOLJAVA*",
