@@ -1,8 +1,8 @@
 // The XML parts of the .docx package: document, styles, relationships and content types.
 #include "report/Docx.h"
 
+#include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
-#include "report/SirinaZnakova.h"
 
 #include <algorithm>
 #include <cmath>

@@ -36,7 +36,13 @@ std::string BrojEksp(double value, char separator) {
         --e;
         m = value / std::pow(10.0, e);
     }
-    return BrojTekst(m, 3, separator) + "{dot}10^" + std::to_string(e);
+    std::string mantisa = BrojTekst(m, 3, separator);
+    // 9.9996 rounds to 10,000: the power goes up and the mantissa is written again (1,000).
+    if (mantisa.find(separator) - (m < 0 ? 1 : 0) > 1) {
+        ++e;
+        mantisa = BrojTekst(value / std::pow(10.0, e), 3, separator);
+    }
+    return mantisa + "{dot}10^" + std::to_string(e);
 }
 
 std::string OcjenaTekst(bool ok) {
@@ -54,7 +60,7 @@ void PisiDio(TWordVeza& W, const std::u16string& tekst, bool subscript, bool sup
 }
 
 bool KrajIndeksa(char16_t c) {
-    static constexpr std::u16string_view kraj = u" =()+*/<>:;.\u00B7\u2264\u2265\u2192";
+    static constexpr std::u16string_view kraj = u" =()+*/<>:;.]\u00B7\u2264\u2265\u2192";
     return kraj.find(c) != std::u16string_view::npos;
 }
 

@@ -1,5 +1,6 @@
 #include "Pomoc.h"
 
+#include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
@@ -303,6 +304,70 @@ TEST(Izvjestaj, ShearWithDesignReinforcementAndSupportZones) {
     EXPECT_EQ(Broj(l, "N|Nosivost srednje zone: V_{Rd,s} = "), 1);
     EXPECT_EQ(Broj(l, "N|*Odabrano – Poz 3: Ø"), 0);
     EXPECT_TRUE(Ima(l, "N|Ukupno 25 spona."));
+}
+
+// The line that starts with the prefix, and the one after it.
+std::pair<std::string, std::string> RedIPoslije(const std::vector<std::string>& l,
+                                                const std::string& pocetak) {
+    const auto i = std::find_if(l.begin(), l.end(), [&](const std::string& s) {
+        return s.compare(0, pocetak.size(), pocetak) == 0;
+    });
+    if (i == l.end() || i + 1 == l.end())
+        return {};
+    return {*i, *(i + 1)};
+}
+
+// A required spacing below the 5 cm floor: the support spacing fails although the struts hold.
+TEST(Izvjestaj, SupportSpacingWiderThanRequiredFails) {
+    TUlaz U = Ulaz();
+    U.Presjek = 0;
+    U.bw = 300;
+    U.h = 40;
+    U.g = 700;
+    U.q = 100;
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_EQ(R.fiSpone, 12);
+    ASSERT_DOUBLE_EQ(R.sLezaj, 5.0);
+    ASSERT_NEAR(R.sReq, 2.38, 0.005);
+    EXPECT_FALSE(R.PoprecnaOK);
+    EXPECT_NE(R.Upozorenja.find("- Potreban razmak spona manji od 7,5 cm – povećajte presjek ili "
+                                "koristite višerezne spone."),
+              std::string::npos);
+
+    const auto l = Izvjestaj(U, R);
+    const auto [razmak, provjera] = RedIPoslije(l, "N|Potreban razmak uz ležaj: ");
+    EXPECT_EQ(provjera, "N|s_{ležaj} = 5,0 cm ≤ s = 2,4 cm  →  [R]*NE ZADOVOLJAVA*");
+    const auto [dijagonale, spone] = RedIPoslije(l, "N|V_{Ed} = ");
+    EXPECT_EQ(dijagonale.substr(dijagonale.size() - 16), "[G]*ZADOVOLJAVA*") << dijagonale;
+    EXPECT_EQ(Broj(l, "N|s_{ležaj}"), 1);
+
+    // A spacing that carries gets no such row.
+    TRez nosi = Rezultat();
+    nosi.sReq = 17.5;
+    EXPECT_EQ(Broj(Izvjestaj(Ulaz(), nosi), "N|s_{ležaj}"), 0);
+}
+
+// Bars that could not be placed fail their check row whatever their area.
+TEST(Izvjestaj, BarsThatDoNotFitFailTheirCheckRow) {
+    TUlaz U = Ulaz();
+    U.BrojDonjih = 20;
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_TRUE(R.DonjaNeStane);
+    ASSERT_LE(R.AsReq, R.AsDonja);
+    ASSERT_LE(R.AsDonja, R.AsMax);
+    auto l = Izvjestaj(U, R);
+    const auto [odabrano, donja] = RedIPoslije(l, "N|*Odabrano – Poz 1: ");
+    EXPECT_EQ(donja.substr(donja.size() - 19), "[R]*NE ZADOVOLJAVA*") << donja;
+
+    TRez gornja = Rezultat();
+    gornja.GornjaNeStane = true;
+    l = Izvjestaj(Ulaz(), gornja);
+    EXPECT_TRUE(Ima(l, "N|A_{s2,req} = 2,26 ≤ A_{s2} = 2,26 cm^{2}  →  [R]*NE ZADOVOLJAVA*"));
+    EXPECT_EQ(Broj(l, "N|A_{s1,req} = 10,57 ≤ A_{s1} = 11,40 ≤ A_{s,max} = 192,80 cm^{2}  →  "
+                      "[G]*ZADOVOLJAVA*"),
+              1);
 }
 
 TEST(Izvjestaj, UncrackedSectionPassesCrackWidthWithoutFormulas) {
