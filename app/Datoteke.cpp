@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace trabion {
 
@@ -16,7 +17,10 @@ std::string ImeZaDatoteku(std::string_view oznaka) {
 }
 
 std::string PrivremenaMapa() {
-    std::string mapa = std::filesystem::temp_directory_path().string();
+    std::error_code greska;
+    std::string mapa = std::filesystem::temp_directory_path(greska).string();
+    if (greska)
+        throw std::runtime_error("Privremena mapa nije dostupna: " + greska.message() + ".");
     if (mapa.empty() || mapa.back() != std::filesystem::path::preferred_separator)
         mapa += std::filesystem::path::preferred_separator;
     return mapa;
