@@ -1,5 +1,6 @@
 #include "cli/IzlazneOpcije.h"
 #include "cli/IzlazDocx.h"
+#include "cli/IzlazPdf.h"
 #include "drawing/qt/IzlazNacrta.h"
 #include "drawing/qt/Slike.h"
 #include "ifc/IzvozIfc.h"
@@ -17,6 +18,7 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
         {"--png-nacrt", "Greška pri spremanju slike nacrta: ", PisiPngNacrta},
         {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", PisiSvgNacrta},
         {"--docx", "Greška pri ispisu u Word: ", PisiDocx},
+        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", PisiPdf},
     };
     return opcije;
 }

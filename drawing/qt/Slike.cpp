@@ -49,17 +49,6 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj) {
     p.restore();
 }
 
-QPicture SlikaUQPicture(const TSnimljenaSlika& slika) {
-    OsigurajAplikaciju();
-    QPicture slikaQt;
-    {
-        QPainter p(&slikaQt);
-        Iscrtaj(p, slika);
-    }
-    slikaQt.setBoundingRect(QRect(0, 0, slika.Sirina, slika.Visina));
-    return slikaQt;
-}
-
 std::string EmfSlikeQt(const TSnimljenaSlika& slika) {
     OsigurajAplikaciju();
     const std::vector<uint8_t> emf = EmfSlike(slika, TQtMjerenjeTeksta{});

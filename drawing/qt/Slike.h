@@ -6,7 +6,6 @@
 #include "engine/Zapisi.h"
 
 #include <QImage>
-#include <QPicture>
 #include <QRectF>
 #include <string>
 
@@ -23,10 +22,6 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj);
 
 // The picture at its logical size, one pixel per unit, on white (antialiased).
 QImage SlikaUImage(const TSnimljenaSlika& slika);
-
-// The picture as vector painter commands, replayed onto the painter drawer; its bounding
-// rectangle is the logical size, so it paints at any scale as sharp as the page allows.
-QPicture SlikaUQPicture(const TSnimljenaSlika& slika);
 
 // The bytes of the picture's .emf file, its texts measured with Qt's fonts (as the window and
 // the saved .emf files measure them).
