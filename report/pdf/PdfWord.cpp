@@ -339,11 +339,23 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     return id;
 }
 
+// With collapsed borders the table draws its outline and each cell its own sides.
 void TPdfWord::BordersEnable(int tablica, bool v) {
     QTextTable* t = Tablica(tablica).Tablica;
+    const double debljina = v ? Twip(izgled::DebljinaOkvira * 20 / 8) : 0;
     QTextTableFormat f = t->format();
-    f.setBorder(v ? Twip(izgled::DebljinaOkvira * 20 / 8) : 0);
+    f.setBorder(debljina);
     t->setFormat(f);
+    for (int i = 0; i < t->rows(); ++i) {
+        for (int j = 0; j < t->columns(); ++j) {
+            QTextTableCell celija = t->cellAt(i, j);
+            QTextTableCellFormat cf = celija.format().toTableCellFormat();
+            cf.setBorder(debljina);
+            cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cf.setBorderBrush(Qt::black);
+            celija.setFormat(cf);
+        }
+    }
 }
 
 void TPdfWord::ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) {
