@@ -21,7 +21,8 @@ namespace {
 constexpr double TockaTwipa = 1 / 20.0;
 constexpr double VelicinaPodnozja = 9; // points
 
-// Moves a title or heading that ends a page to the next one, with the paragraph after it.
+// Moves a title or heading that ends a page to the next one, with the paragraph after it. The
+// whole document is laid out again after each move, as the pages after it shift.
 void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
     QAbstractTextDocumentLayout* raspored = doc.documentLayout();
     const auto stranica = [&](double y) { return int(std::floor(y / visinaStranice)); };
@@ -40,6 +41,7 @@ void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
         QTextBlockFormat f;
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         c.mergeBlockFormat(f);
+        doc.markContentsDirty(0, doc.characterCount());
     }
 }
 

@@ -127,6 +127,17 @@ QTextCharFormat TPdfWord::FormatZnakova() const {
     return f;
 }
 
+void TPdfWord::ScreenUpdating(bool v) {
+    if (v == !bezAzuriranja_)
+        return;
+    QTextCursor blok(&doc_);
+    if (v)
+        blok.endEditBlock();
+    else
+        blok.beginEditBlock();
+    bezAzuriranja_ = !v;
+}
+
 void TPdfWord::DocumentsAdd() {
     doc_.clear();
     sel_ = QTextCursor(&doc_);

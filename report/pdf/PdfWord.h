@@ -43,7 +43,8 @@ class TPdfWord : public TWordPozadina {
 
     void Visible(bool) override {}
     void DocumentsAdd() override;
-    void ScreenUpdating(bool) override {}
+    // Off: the layout waits until it is switched on again (one edit block).
+    void ScreenUpdating(bool v) override;
     void Style(int stil) override;
     void FontBold(TFontCilj cilj, bool v) override;
     void FontItalic(TFontCilj cilj, bool v) override;
@@ -85,6 +86,7 @@ class TPdfWord : public TWordPozadina {
     double tocka_;
     std::unique_ptr<TObjektSlike> objekt_;
     bool otvoren_ = false;
+    bool bezAzuriranja_ = false;
     QTextCursor sel_;
     TZnakovi font_;
     int stil_ = wd::StyleNormal;
