@@ -22,7 +22,7 @@ constexpr double TockaTwipa = 1 / 20.0;
 constexpr double VelicinaPodnozja = 9; // points
 
 // Moves a title or heading that ends a page to the next one, with the paragraph after it. The
-// whole document is laid out again after each move, as the pages after it shift.
+// rest of the document is laid out again after each move, as the pages after it shift.
 void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
     QAbstractTextDocumentLayout* raspored = doc.documentLayout();
     const auto stranica = [&](double y) { return int(std::floor(y / visinaStranice)); };
@@ -41,17 +41,22 @@ void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
         QTextBlockFormat f;
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         c.mergeBlockFormat(f);
-        doc.markContentsDirty(0, doc.characterCount());
+        doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
     }
 }
 
 // Paints the laid-out document in pages of the text area, each with its number in the footer;
 // titles and headings go to the next page with the paragraph that follows them.
+// The text area of a page in the device's pixels.
+QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
+    const double tocka = uredaj.logicalDpiY() / 72.0;
+    return QSizeF(izgled::SirinaTeksta * TockaTwipa * tocka,
+                  (izgled::VisinaStranice - 2 * izgled::Margina) * TockaTwipa * tocka);
+}
+
 void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
     const double tocka = uredaj.logicalDpiY() / 72.0;
-    const QSizeF podrucje(izgled::SirinaTeksta * TockaTwipa * tocka,
-                          (izgled::VisinaStranice - 2 * izgled::Margina) * TockaTwipa * tocka);
-    doc.setPageSize(podrucje);
+    const QSizeF podrucje = PodrucjeTeksta(uredaj);
     DrziNasloveUzTekst(doc, podrucje.height());
     const int stranica = doc.pageCount();
 
@@ -95,6 +100,8 @@ void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, cons
                                      QMarginsF(margina, margina, margina, margina),
                                      QPageLayout::Point));
     TPdfWord word(uredaj);
+    // paged from the start, so the text is laid out once
+    word.Dokument().setPageSize(PodrucjeTeksta(uredaj));
     IzvjestajUWord(word, U, R, presjek, nacrt, separator);
     IspisiStranice(word.Dokument(), uredaj);
 }
