@@ -344,9 +344,13 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
             CellSelect(id, i, j);
             sel_.setBlockFormat(FormatOdlomka(wd::StyleNormal, Qt::AlignLeft));
         }
+    // the paragraph after the table, which the table leaves with no format of its own
     sel_ = t->lastCursorPosition();
     sel_.movePosition(QTextCursor::NextBlock);
     tablica_ = -1;
+    stil_ = wd::StyleNormal;
+    sel_.setBlockFormat(FormatOdlomka(stil_, Qt::AlignLeft));
+    sel_.setBlockCharFormat(FormatZnakova());
     return id;
 }
 
