@@ -36,8 +36,6 @@ class TPdfWord : public TWordPozadina {
     ~TPdfWord() override;
 
     QTextDocument& Dokument() { return doc_; }
-    // Device pixels per point.
-    double Tocka() const { return tocka_; }
     // Titles and headings keep to the paragraph after them (a block property).
     static bool DrziUzSljedeci(const QTextBlockFormat& f);
 
@@ -83,7 +81,7 @@ class TPdfWord : public TWordPozadina {
     };
 
     QTextDocument doc_;
-    double tocka_;
+    double tocka_; // device pixels per point
     std::unique_ptr<TObjektSlike> objekt_;
     bool otvoren_ = false;
     bool bezAzuriranja_ = false;
