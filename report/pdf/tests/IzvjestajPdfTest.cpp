@@ -7,8 +7,10 @@
 #include "markup/Tekst.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
+#include "report/Pisaci.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRectF>
 #include <algorithm>
 #include <cstdio>
@@ -117,12 +119,16 @@ TEST_P(IzvjestajPdf, HoldsEveryParagraphAndCellOfTheDocxInOrder) {
     const std::regex podnozje("stranica ([0-9]+) od ([0-9]+)\n\f");
     std::smatch m;
     int stranica = 0;
+    std::vector<int> ukupno;
     std::string bezPodnozja;
     for (auto it = pdf.cbegin(); std::regex_search(it, pdf.cend(), m, podnozje); it = m[0].second) {
         EXPECT_EQ(std::stoi(m[1]), ++stranica);
+        ukupno.push_back(std::stoi(m[2]));
         bezPodnozja += std::string(it, m[0].first) + "\n";
     }
     EXPECT_GE(stranica, 4);
+    EXPECT_EQ(ukupno, std::vector<int>(size_t(stranica), stranica));
+    EXPECT_EQ(std::count(pdf.begin(), pdf.end(), '\f'), stranica);
     const std::string tekst = BezRazmaka(bezPodnozja);
     size_t pozicija = 0;
     std::string prethodni;
@@ -198,6 +204,17 @@ TEST(IzvjestajPdfDatoteka, WrittenWholeOrNotAtAll) {
     PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
     EXPECT_EQ(Procitaj(put).rfind("%PDF-", 0), 0u);
     fs::remove(put);
+}
+
+TEST(PdfWord, EmbedsOnlyVectorPictures) {
+    QPdfWriter pisac(QStringLiteral("/dev/null"));
+    TPdfWord word(pisac);
+    TWordVeza W = OtvoriWord(word, ',');
+    const TSlikaDatoteke emf("bajtovi .emf datoteke");
+    EXPECT_THROW(UmetniSliku(W, &emf, 100), std::runtime_error);
+    const TSlikaPdf slika = TestnaSlika("");
+    UmetniSliku(W, &slika, 150);
+    EXPECT_EQ(word.Dokument().toPlainText(), QString(QChar::ObjectReplacementCharacter) + "\n");
 }
 
 } // namespace
