@@ -4,7 +4,6 @@
 #include "markup/Tekst.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace trabion {
 
@@ -166,15 +165,14 @@ void PisiProvjeru(TWordVeza& W, std::string_view markup, bool ok) {
     W.WordSel.TypeParagraph();
 }
 
-void UmetniSliku(TWordVeza& W, const std::string& datoteka, double sirina) {
-    std::error_code ec;
-    if (datoteka.empty() || !std::filesystem::is_regular_file(datoteka, ec))
+void UmetniSliku(TWordVeza& W, const TSlikaDokumenta* slika, double sirina) {
+    if (slika == nullptr)
         return;
     W.WordSel.Style(wd::StyleNormal);
     W.WordSel.ParagraphFormat().Alignment(wd::AlignCenter);
-    InlineShape slika = W.WordSel.InlineShapes().AddPicture(datoteka, false, true);
-    slika.LockAspectRatio(wd::MsoTrue);
-    slika.Width(sirina);
+    InlineShape oblik = W.WordSel.InlineShapes().AddPicture(*slika, false, true);
+    oblik.LockAspectRatio(wd::MsoTrue);
+    oblik.Width(sirina);
     W.WordSel.TypeParagraph();
     W.WordSel.ParagraphFormat().Alignment(wd::AlignLeft);
 }

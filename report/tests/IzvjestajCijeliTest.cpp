@@ -7,7 +7,6 @@
 #include "report/Izvjestaj.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -194,18 +193,14 @@ TRez RezultatPravokutni() {
 }
 
 struct TSlike {
-    std::string presjek = test::Datoteka("trabion_cijeli_presjek.png", test::Png(400, 300));
-    std::string nacrt = test::Datoteka("trabion_cijeli_nacrt.png", test::Png(350, 400));
-    ~TSlike() {
-        std::filesystem::remove(presjek);
-        std::filesystem::remove(nacrt);
-    }
+    TSlikaDatoteke presjek{test::Png(400, 300)};
+    TSlikaDatoteke nacrt{test::Png(350, 400)};
 };
 
 TDocxDokument Dokument(const TUlaz& U, const TRez& R) {
     const TSlike slike;
     TDocxWord w;
-    IzvjestajUWord(w, U, R, slike.presjek, slike.nacrt, ',');
+    IzvjestajUWord(w, U, R, &slike.presjek, &slike.nacrt, ',');
     return w.Dokument();
 }
 

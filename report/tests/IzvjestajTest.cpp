@@ -7,7 +7,6 @@
 #include "report/Snimac.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -81,8 +80,10 @@ TUlaz Ulaz() {
     return U;
 }
 
-std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R, const std::string& presjek = "",
-                                   const std::string& nacrt = "", TDocxDokument* doc = nullptr) {
+std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R,
+                                   const TSlikaDokumenta* presjek = nullptr,
+                                   const TSlikaDokumenta* nacrt = nullptr,
+                                   TDocxDokument* doc = nullptr) {
     TDocxWord w;
     IzvjestajUWord(w, U, R, presjek, nacrt, ',');
     if (doc)
@@ -126,10 +127,11 @@ TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
             TSnimacWorda::TypeText(t);
         }
     } word;
-    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), "", "", ','), std::runtime_error);
+    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), nullptr, nullptr, ','),
+                 std::runtime_error);
     EXPECT_EQ(word.Pozivi.back(), "Application.ScreenUpdating = true");
     TSnimacWorda cijeli;
-    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), "", "", ',');
+    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), nullptr, nullptr, ',');
     EXPECT_EQ(
         std::count(cijeli.Pozivi.begin(), cijeli.Pozivi.end(), "Application.ScreenUpdating = true"),
         1);
@@ -138,7 +140,7 @@ TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
 
 TEST(Izvjestaj, InputTableUnderACommaSeparator) {
     TDocxDokument d;
-    Izvjestaj(Ulaz(), Rezultat(), "", "", &d);
+    Izvjestaj(Ulaz(), Rezultat(), nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(0));
     EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Veličina*", "*Vrijednost*"}));
     EXPECT_EQ(c.at(1), (std::vector<std::string>{"Svijetli raspon", "L_{sv} = 5,00 m"}));
@@ -204,9 +206,8 @@ TEST(Izvjestaj, RectangularChapterTwoIsSpanPictureAndArea) {
     TUlaz U = Ulaz();
     U.Presjek = 0;
     U.VlastitaTezina = false;
-    const std::string slika = test::Datoteka("trabion_izv_presjek.png", test::Png(4, 3));
-    const auto l = Izvjestaj(U, Rezultat(), slika);
-    std::filesystem::remove(slika);
+    const TSlikaDatoteke slika(test::Png(4, 3));
+    const auto l = Izvjestaj(U, Rezultat(), &slika);
     const auto i = std::find(l.begin(), l.end(), "H1|2. Poprečni presjek");
     ASSERT_NE(i, l.end());
     EXPECT_EQ(std::vector<std::string>(i + 1, i + 6),
@@ -476,7 +477,7 @@ TEST(Izvjestaj, SummaryTablePlainVerdicts) {
     R.PukotineOK = false;
     R.LZona = 0;
     TDocxDokument d;
-    Izvjestaj(Ulaz(), R, "", "", &d);
+    Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(1));
     EXPECT_EQ(c.at(1)[1], "zadovoljava");
     EXPECT_EQ(c.at(5)[1], "w_{k} = 0,249 mm – NE ZADOVOLJAVA");
@@ -495,7 +496,7 @@ TEST(Izvjestaj, ScheduleSumsUnroundedMasses) {
     R.Pozicije[2] = {3, 8, 1, 2, 25, 45, 10, 35.4, ""};
     R.Vbeton = 0.36;
     TDocxDokument d;
-    const auto l = Izvjestaj(U, R, "", "", &d);
+    const auto l = Izvjestaj(U, R, nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(2));
     EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Poz*", "*Ø [mm]*", "*Oblik*", "*L [m]*", "*kom*",
                                                  "*Ukupno [m]*", "*Masa [kg]*"}));
@@ -520,18 +521,18 @@ TEST(Izvjestaj, EmptyScheduleAndNoVolume) {
     R.BrojPozicija = 0;
     R.Vbeton = 0;
     TDocxDokument d;
-    const auto l = Izvjestaj(Ulaz(), R, "", "", &d);
+    const auto l = Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     EXPECT_EQ(d.Tablice.at(2).Redaka, 2);
     EXPECT_TRUE(Ima(l, "N|Armatura B500B:  0,0 kg  (0 kg/m^{3})"));
     R.BrojPozicija = 99; // never read past the six entries
-    Izvjestaj(Ulaz(), R, "", "", &d);
+    Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     EXPECT_EQ(d.Tablice.at(2).Redaka, 8);
 }
 
 TEST(Izvjestaj, EmptyMarkKeepsTheTrailingBlankAndMissingPicturesAreSkipped) {
     TUlaz U = Ulaz();
     U.Oznaka = "";
-    const auto l = Izvjestaj(U, Rezultat(), "/nema/presjek.emf", "/nema/nacrt.emf");
+    const auto l = Izvjestaj(U, Rezultat());
     EXPECT_EQ(l.front(), "T|Proračun Trabion ");
     EXPECT_EQ(Broj(l, "N|[slika]"), 0);
     const auto i = std::find(l.begin(), l.end(), "H1|9. Nacrt armature i iskaz materijala");

@@ -4,8 +4,6 @@
 #include "markup/Tekst.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -223,25 +221,20 @@ TEST(PisiOdlomak, NormalStyleBoldAroundTheFormula) {
         (std::vector<std::string>{"Selection.Font.Bold = false", "Selection.TypeParagraph()"}));
 }
 
-TEST(UmetniSliku, MissingOrEmptyNameTypesNothing) {
-    const auto put = std::filesystem::temp_directory_path() / "trabion_nema_slike.emf";
-    std::filesystem::remove(put);
+TEST(UmetniSliku, NoPictureTypesNothing) {
     TSesija s;
-    UmetniSliku(s.W, put.string(), 300);
-    UmetniSliku(s.W, "", 300);
+    UmetniSliku(s.W, nullptr, 300);
     EXPECT_TRUE(s.snimac.Pozivi.empty());
 }
 
 TEST(UmetniSliku, CentredEmbeddedPictureAtTheWidthThenLeft) {
-    const auto put = std::filesystem::temp_directory_path() / "trabion_slika_pisaci.png";
-    std::ofstream(put) << "x";
+    const TSlikaDatoteke slika("x");
     TSesija s;
-    UmetniSliku(s.W, put.string(), 453);
-    std::filesystem::remove(put);
+    UmetniSliku(s.W, &slika, 453);
     EXPECT_EQ(s.snimac.Pozivi,
               (std::vector<std::string>{
                   "Selection.Style = -1", "Selection.ParagraphFormat.Alignment = 1",
-                  "Selection.InlineShapes.AddPicture(\"" + put.string() + "\", false, true)",
+                  "Selection.InlineShapes.AddPicture(slika 1, false, true)",
                   "InlineShape(1).LockAspectRatio = -1", "InlineShape(1).Width = 453",
                   "Selection.TypeParagraph()", "Selection.ParagraphFormat.Alignment = 0"}));
 }
