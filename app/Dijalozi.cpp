@@ -57,11 +57,12 @@ OdgovorSpremanja TQtDijalozi::SpremitiPromjene(const QString& pitanje) {
     return poruka.clickedButton() == odbaci ? OdgovorSpremanja::Odbaci : OdgovorSpremanja::Odustani;
 }
 
-bool TQtDijalozi::Pitaj(const QString& naslov, const QString& pitanje) {
+bool TQtDijalozi::Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) {
     QMessageBox poruka(QMessageBox::Question, naslov, pitanje, QMessageBox::NoButton, Roditelj);
     poruka.setTextFormat(Qt::PlainText);
     QPushButton* da = poruka.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
-    poruka.setDefaultButton(poruka.addButton(QStringLiteral("Ne"), QMessageBox::NoRole));
+    QPushButton* ne = poruka.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    poruka.setDefaultButton(zadanoDa ? da : ne);
     poruka.exec();
     return poruka.clickedButton() == da;
 }

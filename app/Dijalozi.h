@@ -28,8 +28,8 @@ class TDijalozi {
     virtual std::optional<QString> Odaberi(const QString& naslov, const QString& filtar) = 0;
     // The question with the buttons Spremi / Odbaci / Odustani.
     virtual OdgovorSpremanja SpremitiPromjene(const QString& pitanje) = 0;
-    // A question with the buttons Da / Ne; true for Da.
-    virtual bool Pitaj(const QString& naslov, const QString& pitanje) = 0;
+    // A question with the buttons Da / Ne, `zadanoDa` choosing the one Enter presses; true for Da.
+    virtual bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -43,7 +43,7 @@ class TQtDijalozi : public TDijalozi {
     bool Otvori(const QString& put) override;
     std::optional<QString> Odaberi(const QString& naslov, const QString& filtar) override;
     OdgovorSpremanja SpremitiPromjene(const QString& pitanje) override;
-    bool Pitaj(const QString& naslov, const QString& pitanje) override;
+    bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) override;
 
   private:
     QWidget* Roditelj = nullptr;

@@ -78,7 +78,8 @@ class TFormMain : public QWidget {
 
     // Called after every change the user makes in the panel.
     std::function<void()> PriIzmjeni;
-    // Called at the end of "Proračunaj"; true when the design ran and the pages show it.
+    // Called after every design run of a command (true: Ulaz, Rez and the pages agree), and when
+    // "Proračunaj" was refused by the input or failed (false).
     std::function<void(bool proracunato)> NakonProracuna;
     void BtnProracunajClick();
     void BtnWordClick();

@@ -37,6 +37,8 @@ struct TFormMain::TIzvoz {
 void TFormMain::Proracun() {
     ProracunGrede(Ulaz, Rez);
     PrikaziProracun();
+    if (NakonProracuna)
+        NakonProracuna(true);
 }
 
 void TFormMain::PrikaziProracun() {
@@ -80,11 +82,12 @@ void TFormMain::BtnProracunajClick() {
             greska = Tekst(e);
         }
     }
-    if (!greska.isNull())
-        Greska(QStringLiteral("Greška u proračunu: ") + greska +
-               QStringLiteral("\nProvjerite ulazne podatke."));
+    if (greska.isNull())
+        return;
+    Greska(QStringLiteral("Greška u proračunu: ") + greska +
+           QStringLiteral("\nProvjerite ulazne podatke."));
     if (NakonProracuna)
-        NakonProracuna(greska.isNull());
+        NakonProracuna(false);
 }
 
 void TFormMain::Izvoz(const TIzvoz& izvoz) {

@@ -52,6 +52,10 @@ QIcon ZnakStanja(StanjePozicije s) {
     QPainter p(&slika);
     p.setRenderHint(QPainter::Antialiasing);
     const bool puni = s != StanjePozicije::NijeProracunata;
+    // A white rim keeps the sign visible on the selection's colour.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(0, 0, 12, 12));
     p.setPen(QPen(BojaStanja(s), puni ? 1 : 2));
     p.setBrush(puni ? QBrush(BojaStanja(s)) : Qt::NoBrush);
     p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
@@ -304,7 +308,8 @@ void TProzor::UdvostruciClick() {
 void TProzor::ObrisiClick() {
     const QString oznaka = QString::fromStdString(OdabranaPozicija(Dok).Ulaz.Oznaka);
     if (Dok.Projekt.Pozicije.size() < 2 ||
-        !Dijalozi.Pitaj(NaslovGreskePrograma, QStringLiteral("Obrisati poziciju %1?").arg(oznaka)))
+        !Dijalozi.Pitaj(NaslovGreskePrograma, QStringLiteral("Obrisati poziciju %1?").arg(oznaka),
+                        false))
         return;
     ObrisiOdabranu(Dok);
     PrikaziDokument();
@@ -425,7 +430,8 @@ bool TProzor::PonudiOporavak() {
     const auto oporavak = NadjiOporavak();
     if (!oporavak)
         return false;
-    if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(*oporavak))) {
+    // Enter restores: a reflex must not throw the work away.
+    if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(*oporavak), true)) {
         ObrisiOporavak();
         return false;
     }

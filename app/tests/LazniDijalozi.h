@@ -51,7 +51,7 @@ struct TLazniDijalozi : TDijalozi {
         Upitano.push_back(pitanje);
         return Spremanje;
     }
-    bool Pitaj(const QString&, const QString& pitanje) override {
+    bool Pitaj(const QString&, const QString& pitanje, bool) override {
         Upitano.push_back(pitanje);
         return Da;
     }

@@ -14,10 +14,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -262,6 +264,33 @@ TEST_F(ProzorProjekta, AfterOpeningTheFocusIsOnTheMark) {
     w->ListaPozicija->setFocus();
     ASSERT_TRUE(w->OtvoriDatoteku(Put("a.trabion")));
     EXPECT_EQ(QApplication::focusWidget(), w->Forma->EdOznaka);
+}
+
+TEST_F(ProzorProjekta, ADroppedFileOpensAfterTheSavePrompt) {
+    TriPozicije();
+    dijalozi.Odgovor = Put("kat.trabion");
+    ASSERT_TRUE(w->Spremi());
+    ASSERT_TRUE(w->Novi());
+    Upisi(Lsv(), "9");
+
+    QMimeData podaci;
+    podaci.setUrls({QUrl::fromLocalFile(Put("kat.trabion"))});
+    QDragEnterEvent ulaz(QPoint(500, 300), Qt::CopyAction, &podaci, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &ulaz);
+    EXPECT_TRUE(ulaz.isAccepted());
+    QDropEvent pusti(QPointF(500, 300), Qt::CopyAction, &podaci, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &pusti);
+    dijalozi.Spremanje = OdgovorSpremanja::Odbaci;
+    QApplication::processEvents();
+    EXPECT_EQ(dijalozi.Upitano, std::vector<QString>{QStringLiteral("Spremiti promjene?")});
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 412", "POZ 413"}));
+    EXPECT_TRUE(w->windowTitle().startsWith("kat.trabion[*]"));
+}
+
+TEST_F(ProzorProjekta, AnExportDesignsThePositionToo) {
+    dijalozi.Odgovor = Put("greda.dxf");
+    w->Forma->BtnDxf->click();
+    EXPECT_EQ(Savjet(0), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
 }
 
 TEST_F(ProzorProjekta, ABrokenFileIsReportedAndTheProjectKept) {
