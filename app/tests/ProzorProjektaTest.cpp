@@ -87,7 +87,10 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("Novi projekt[*] – Trabion – proračun prema EN 1992-1-1"));
     // the panel and pages keep their size; the list and the menu bar come on top
+    w->show();
+    QApplication::processEvents();
     EXPECT_EQ(w->Forma->size(), QSize(1200, 820));
+    EXPECT_EQ(w->Forma->mapTo(w.get(), QPoint(0, 0)), QPoint(170, w->menuBar()->height()));
 
     const QList<QAction*> meniji = w->menuBar()->actions();
     ASSERT_EQ(meniji.size(), 1);
