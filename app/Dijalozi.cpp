@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace trabion {
@@ -31,6 +32,39 @@ std::optional<QString> TQtDijalozi::Spremi(const QString& naslov, const QString&
 
 bool TQtDijalozi::Otvori(const QString& put) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+}
+
+std::optional<QString> TQtDijalozi::Odaberi(const QString& naslov, const QString& filtar) {
+    QFileDialog dijalog(Roditelj, naslov);
+    dijalog.setAcceptMode(QFileDialog::AcceptOpen);
+    dijalog.setFileMode(QFileDialog::ExistingFile);
+    dijalog.setNameFilter(FiltarZaQt(filtar));
+    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dijalog.selectedFiles().constFirst();
+}
+
+OdgovorSpremanja TQtDijalozi::SpremitiPromjene(const QString& pitanje) {
+    QMessageBox poruka(QMessageBox::Question, NaslovGreskePrograma, pitanje, QMessageBox::NoButton,
+                       Roditelj);
+    QPushButton* spremi = poruka.addButton(QStringLiteral("Spremi"), QMessageBox::AcceptRole);
+    QPushButton* odbaci = poruka.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
+    poruka.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+    poruka.setDefaultButton(spremi);
+    poruka.exec();
+    if (poruka.clickedButton() == spremi)
+        return OdgovorSpremanja::Spremi;
+    return poruka.clickedButton() == odbaci ? OdgovorSpremanja::Odbaci : OdgovorSpremanja::Odustani;
+}
+
+bool TQtDijalozi::Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) {
+    QMessageBox poruka(QMessageBox::Question, naslov, pitanje, QMessageBox::NoButton, Roditelj);
+    poruka.setTextFormat(Qt::PlainText);
+    QPushButton* da = poruka.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
+    QPushButton* ne = poruka.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    poruka.setDefaultButton(zadanoDa ? da : ne);
+    poruka.exec();
+    return poruka.clickedButton() == da;
 }
 
 QString FiltarZaQt(const QString& filtar) {

@@ -1,5 +1,6 @@
-// What the commands ask of the user and the desktop: message boxes, the save dialog, opening a
-// file with its default application. Behind an interface so the tests can answer.
+// What the commands ask of the user and the desktop: message boxes and questions, the open and
+// save dialogs, opening a file with its default application. Behind an interface so the tests can
+// answer.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@ class QWidget;
 namespace trabion {
 
 enum class VrstaPoruke { Greska, Obavijest };
+enum class OdgovorSpremanja { Spremi, Odbaci, Odustani };
 
 class TDijalozi {
   public:
@@ -22,6 +24,12 @@ class TDijalozi {
                                           const QString& ime, const QString& nastavak) = 0;
     // Opens the file with the desktop's default application; false when nothing opens it.
     virtual bool Otvori(const QString& put) = 0;
+    // The open dialog for one existing file; nullopt when the user cancels.
+    virtual std::optional<QString> Odaberi(const QString& naslov, const QString& filtar) = 0;
+    // The question with the buttons Spremi / Odbaci / Odustani.
+    virtual OdgovorSpremanja SpremitiPromjene(const QString& pitanje) = 0;
+    // A question with the buttons Da / Ne, `zadanoDa` choosing the one Enter presses; true for Da.
+    virtual bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -33,6 +41,9 @@ class TQtDijalozi : public TDijalozi {
     std::optional<QString> Spremi(const QString& naslov, const QString& filtar, const QString& ime,
                                   const QString& nastavak) override;
     bool Otvori(const QString& put) override;
+    std::optional<QString> Odaberi(const QString& naslov, const QString& filtar) override;
+    OdgovorSpremanja SpremitiPromjene(const QString& pitanje) override;
+    bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) override;
 
   private:
     QWidget* Roditelj = nullptr;

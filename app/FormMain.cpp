@@ -87,6 +87,15 @@ void TFormMain::FormCreate() {
     if (const QScreen* zaslon = screen())
         move(PolozajNaSredini(zaslon->availableGeometry(), size()));
     PresjekKlik();
+
+    // Only what the user does: filling the controls from a position is no change.
+    connect(EdOznaka, &QLineEdit::textEdited, this, &TFormMain::JaviIzmjenu);
+    for (QLineEdit* polje : Polja)
+        connect(polje, &QLineEdit::textEdited, this, &TFormMain::JaviIzmjenu);
+    connect(RgPresjekGumbi, &QButtonGroup::idClicked, this, &TFormMain::JaviIzmjenu);
+    connect(ChkVlastitaTezina, &QCheckBox::clicked, this, &TFormMain::JaviIzmjenu);
+    connect(CbBeton, &QComboBox::activated, this, &TFormMain::JaviIzmjenu);
+    connect(CbCement, &QComboBox::activated, this, &TFormMain::JaviIzmjenu);
 }
 
 QLabel* TFormMain::DodajNatpis(const QString& tekst, int lijevo, int gore) {
@@ -247,8 +256,8 @@ double TFormMain::CitajBroj(int i) {
     const std::string tekst = Polja[i]->text().toStdString();
     if (const auto broj = ProcitajBroj(tekst))
         return *broj;
-    Fokusiraj(Polja[i]);
-    throw GreskaUlaza(PorukaNeispravanBroj(tekst, Natpisi[i]->text().toStdString()));
+    throw GreskaUlaza(PorukaNeispravanBroj(tekst, Natpisi[i]->text().toStdString()),
+                      PoljeReda(i).Ime);
 }
 
 void TFormMain::Fokusiraj(QWidget* kontrola) {
@@ -267,30 +276,62 @@ QWidget* TFormMain::KontrolaPolja(const std::string& ime) const {
     return polje && polje->Red >= 0 ? Polja[std::size_t(polje->Red)] : nullptr;
 }
 
+void TFormMain::CitajKontrole(TUlaz& U) {
+    U.Oznaka = Obrezi(EdOznaka->text().toStdString());
+    U.Presjek = uint8_t(RgPresjekGumbi->checkedId());
+    for (int i = 0; i <= ZadnjePoljeOpterecenja; ++i)
+        U.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
+    U.VlastitaTezina = ChkVlastitaTezina->isChecked();
+    U.RazredBetona = CbBeton->currentIndex();
+    U.fyk = 500;
+    U.Es = 200;
+    for (int i = ZadnjePoljeOpterecenja + 1; i <= ZadnjePoljeUporabljivosti; ++i)
+        U.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
+    U.KlasaCementa = ProcitajKlasuCementa(CbCement->currentText().toStdString());
+    U.BrojDonjih = BrojSipki(CitajBroj(PoljeDonjih));
+    U.BrojGornjih = BrojSipki(CitajBroj(PoljeGornjih));
+}
+
 bool TFormMain::CitajUlaz() {
     try {
-        Ulaz.Oznaka = Obrezi(EdOznaka->text().toStdString());
-        Ulaz.Presjek = uint8_t(RgPresjekGumbi->checkedId());
-        for (int i = 0; i <= ZadnjePoljeOpterecenja; ++i)
-            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
-        Ulaz.VlastitaTezina = ChkVlastitaTezina->isChecked();
-        Ulaz.RazredBetona = CbBeton->currentIndex();
-        Ulaz.fyk = 500;
-        Ulaz.Es = 200;
-        for (int i = ZadnjePoljeOpterecenja + 1; i <= ZadnjePoljeUporabljivosti; ++i)
-            Ulaz.*BrojcaniClan(PoljeReda(i)) = CitajBroj(i);
-        Ulaz.KlasaCementa = ProcitajKlasuCementa(CbCement->currentText().toStdString());
-        const double donjih = CitajBroj(PoljeDonjih);
-        Ulaz.BrojDonjih = BrojSipki(donjih);
-        const double gornjih = CitajBroj(PoljeGornjih);
-        Ulaz.BrojGornjih = BrojSipki(gornjih);
-        ProvjeriUlaz(Ulaz, donjih, gornjih);
+        CitajKontrole(Ulaz);
+        ProvjeriUlaz(Ulaz, CitajBroj(PoljeDonjih), CitajBroj(PoljeGornjih));
         return true;
     } catch (const GreskaUlaza& e) {
         Fokusiraj(KontrolaPolja(e.Polje));
         Greska(QString::fromStdString(e.what()));
         return false;
     }
+}
+
+void TFormMain::PostaviUlaz(const TUlaz& U) {
+    EdOznaka->setText(QString::fromStdString(U.Oznaka));
+    // A section index out of range (from a file) leaves no type chosen, and the rules reject it.
+    if (QAbstractButton* tip = RgPresjekGumbi->button(U.Presjek)) {
+        tip->setChecked(true);
+    } else if (QAbstractButton* odabran = RgPresjekGumbi->checkedButton()) {
+        RgPresjekGumbi->setExclusive(false);
+        odabran->setChecked(false);
+        RgPresjekGumbi->setExclusive(true);
+    }
+    for (int i = 0; i <= ZadnjePoljeUporabljivosti; ++i)
+        Polja[std::size_t(i)]->setText(BrojZaPolje(U.*BrojcaniClan(PoljeReda(i)), Separator));
+    Polja[PoljeDonjih]->setText(QString::number(U.BrojDonjih));
+    Polja[PoljeGornjih]->setText(QString::number(U.BrojGornjih));
+    ChkVlastitaTezina->setChecked(U.VlastitaTezina);
+    CbBeton->setCurrentIndex(
+        U.RazredBetona >= 0 && U.RazredBetona < CbBeton->count() ? U.RazredBetona : -1);
+    CbCement->setCurrentIndex(CbCement->findText(QString(QChar::fromLatin1(U.KlasaCementa))));
+    PresjekKlik();
+}
+
+void TFormMain::FokusNaOznaku() {
+    Fokusiraj(EdOznaka);
+}
+
+void TFormMain::JaviIzmjenu() {
+    if (PriIzmjeni)
+        PriIzmjeni();
 }
 
 void TFormMain::keyPressEvent(QKeyEvent* e) {

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -60,10 +61,26 @@ class TFormMain : public QWidget {
     void PresjekKlik();
     // Reads every control into Ulaz and checks it; shows the message and returns false if not.
     bool CitajUlaz();
+    // Reads every control into U without the input rules; throws GreskaUlaza, naming the field,
+    // for a text that is not a number. Nothing is shown and the focus stays where it is.
+    void CitajKontrole(TUlaz& U);
+    // Fills the controls from U, as FormCreate does from the defaults.
+    void PostaviUlaz(const TUlaz& U);
     // The design run every command starts with; throws what the design or the drawings throw.
     void Proracun();
     void PrikaziRezultate();
+    // The pictures and the summary of Ulaz and Rez, as a design run leaves them.
+    void PrikaziProracun();
+    // The pages as before the first design: empty summary, the prompt on both drawings.
+    void OcistiStranice();
+    // Gives the mark the keyboard focus, where typing starts.
+    void FokusNaOznaku();
 
+    // Called after every change the user makes in the panel.
+    std::function<void()> PriIzmjeni;
+    // Called after every design run of a command (true: Ulaz, Rez and the pages agree), and when
+    // "Proračunaj" was refused by the input or failed (false).
+    std::function<void(bool proracunato)> NakonProracuna;
     void BtnProracunajClick();
     void BtnWordClick();
     void BtnDxfClick();
@@ -83,6 +100,7 @@ class TFormMain : public QWidget {
     void DodajPolje(const QString& natpis, const QString& vrijednost, int& y);
     QLabel* DodajNatpis(const QString& tekst, int lijevo, int gore);
     double CitajBroj(int i);
+    void JaviIzmjenu();
     // Gives an enabled input control the focus and scrolls it into view.
     void Fokusiraj(QWidget* kontrola);
     // The control of a TUlaz field, or null when the window has none for it.

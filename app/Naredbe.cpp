@@ -36,6 +36,12 @@ struct TFormMain::TIzvoz {
 
 void TFormMain::Proracun() {
     ProracunGrede(Ulaz, Rez);
+    PrikaziProracun();
+    if (NakonProracuna)
+        NakonProracuna(true);
+}
+
+void TFormMain::PrikaziProracun() {
     MfPresjek.reset();
     MfNacrt.reset();
     // Painted when the handler returns, with whatever this run leaves (the prompt if it fails).
@@ -46,6 +52,14 @@ void TFormMain::Proracun() {
     PrikaziRezultate();
 }
 
+void TFormMain::OcistiStranice() {
+    MfPresjek.reset();
+    MfNacrt.reset();
+    MemoRezultati->clear();
+    SlikaPresjek->update();
+    SlikaNacrt->update();
+}
+
 void TFormMain::PrikaziRezultate() {
     QStringList redovi;
     for (const std::string& redak : SazetakRezultata(Ulaz, Rez, Separator))
@@ -54,8 +68,11 @@ void TFormMain::PrikaziRezultate() {
 }
 
 void TFormMain::BtnProracunajClick() {
-    if (!CitajUlaz())
+    if (!CitajUlaz()) {
+        if (NakonProracuna)
+            NakonProracuna(false);
         return;
+    }
     QString greska;
     {
         TCekanje cekanje;
@@ -65,9 +82,12 @@ void TFormMain::BtnProracunajClick() {
             greska = Tekst(e);
         }
     }
-    if (!greska.isNull())
-        Greska(QStringLiteral("Greška u proračunu: ") + greska +
-               QStringLiteral("\nProvjerite ulazne podatke."));
+    if (greska.isNull())
+        return;
+    Greska(QStringLiteral("Greška u proračunu: ") + greska +
+           QStringLiteral("\nProvjerite ulazne podatke."));
+    if (NakonProracuna)
+        NakonProracuna(false);
 }
 
 void TFormMain::Izvoz(const TIzvoz& izvoz) {

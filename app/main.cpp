@@ -1,6 +1,7 @@
-// Program start: the application titled "Trabion", the main window, the event loop.
+// Program start: the application titled "Trabion", the main window with the project named on the
+// command line (or the recovery copy of an unclean end), the event loop.
 #include "app/Dijalozi.h"
-#include "app/FormMain.h"
+#include "app/Prozor.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,8 +17,12 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&prijevod);
 
     trabion::TQtDijalozi dijalozi;
-    trabion::TFormMain prozor(dijalozi);
+    trabion::TProzor prozor(dijalozi);
     dijalozi.PostaviRoditelja(&prozor);
     prozor.show();
+    const QStringList argumenti = QApplication::arguments();
+    if (!prozor.PonudiOporavak() && argumenti.size() > 1)
+        prozor.OtvoriDatoteku(argumenti[1]);
+    prozor.activateWindow();
     return QApplication::exec();
 }

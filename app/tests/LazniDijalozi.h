@@ -27,6 +27,10 @@ struct TLazniDijalozi : TDijalozi {
     std::function<void()> DokPita;  // runs while the save dialog is up
     std::vector<QString> Otvoreno;
     bool MozeOtvoriti = true;
+    std::optional<QString> Odabrano; // the open dialog's answer
+    OdgovorSpremanja Spremanje = OdgovorSpremanja::Odustani;
+    bool Da = false;              // the answer to every yes/no question
+    std::vector<QString> Upitano; // every question, in order
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -41,6 +45,15 @@ struct TLazniDijalozi : TDijalozi {
     bool Otvori(const QString& put) override {
         Otvoreno.push_back(put);
         return MozeOtvoriti;
+    }
+    std::optional<QString> Odaberi(const QString&, const QString&) override { return Odabrano; }
+    OdgovorSpremanja SpremitiPromjene(const QString& pitanje) override {
+        Upitano.push_back(pitanje);
+        return Spremanje;
+    }
+    bool Pitaj(const QString&, const QString& pitanje, bool) override {
+        Upitano.push_back(pitanje);
+        return Da;
     }
 };
 

@@ -1,0 +1,77 @@
+#include "app/Dokument.h"
+
+#include "engine/Tablice.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace trabion {
+
+TDokument NoviDokument() {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TDokument d;
+    d.Projekt.Pozicije.push_back(NovaPozicija(U));
+    return d;
+}
+
+TDokument OtvoreniDokument(TProjekt projekt, std::string put) {
+    if (projekt.Pozicije.empty())
+        projekt.Pozicije = NoviDokument().Projekt.Pozicije;
+    TDokument d;
+    d.Projekt = std::move(projekt);
+    d.Put = std::move(put);
+    return d;
+}
+
+std::string ImeDokumenta(const TDokument& d) {
+    if (d.Put.empty())
+        return ImeNovogProjekta;
+    return std::filesystem::path(d.Put).filename().string();
+}
+
+TPozicijaProjekta& OdabranaPozicija(TDokument& d) {
+    return d.Projekt.Pozicije.at(d.Odabrana);
+}
+
+void DodajKopiju(TDokument& d) {
+    d.Odabrana = DodajPoziciju(d.Projekt, OdabranaPozicija(d).Ulaz);
+    d.Izmijenjen = true;
+}
+
+void Udvostruci(TDokument& d) {
+    d.Odabrana = UdvostruciPoziciju(d.Projekt, d.Odabrana);
+    d.Izmijenjen = true;
+}
+
+bool ObrisiOdabranu(TDokument& d) {
+    if (d.Projekt.Pozicije.size() < 2)
+        return false;
+    ObrisiPoziciju(d.Projekt, d.Odabrana);
+    d.Odabrana = std::min(d.Odabrana, d.Projekt.Pozicije.size() - 1);
+    d.Izmijenjen = true;
+    return true;
+}
+
+void PomakniOdabranu(TDokument& d, bool gore) {
+    const std::size_t bilo = d.Odabrana;
+    d.Odabrana = gore ? PomakniGore(d.Projekt, bilo) : PomakniDolje(d.Projekt, bilo);
+    d.Izmijenjen = d.Izmijenjen || d.Odabrana != bilo;
+}
+
+void PromijeniUlaz(TDokument& d, const TUlaz& U) {
+    TPozicijaProjekta& P = OdabranaPozicija(d);
+    P.Ulaz = U;
+    ProvjeriPoziciju(P);
+    d.Izmijenjen = true;
+}
+
+std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U) {
+    const int i = IndeksOznake(d.Projekt, U.Oznaka);
+    if (i < 0 || std::size_t(i) == d.Odabrana)
+        return {};
+    return "Oznaku \"" + U.Oznaka + "\" već ima pozicija " + std::to_string(i + 1) + ".";
+}
+
+} // namespace trabion

@@ -1,0 +1,481 @@
+#include "app/Prozor.h"
+
+#include "app/FormMain.h"
+#include "app/NedavneDatoteke.h"
+#include "app/Oporavak.h"
+#include "app/Polozaj.h"
+#include "engine/Greska.h"
+#include "projekt/DatotekaProjekta.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trabion {
+
+namespace {
+
+constexpr int SirinaListe = 170;
+const QString FiltarProjekta = QStringLiteral("Trabion projekt (*.trabion)|*.trabion");
+const QString NastavakProjekta = QStringLiteral("trabion");
+
+QColor BojaStanja(StanjePozicije s) {
+    switch (s) {
+    case StanjePozicije::Zadovoljava:
+        return QColor(0x2e, 0x9e, 0x3a);
+    case StanjePozicije::NeZadovoljava:
+    case StanjePozicije::GreskaProracuna:
+        return QColor(0xd3, 0x2f, 0x2f);
+    case StanjePozicije::NeispravanUlaz:
+        return QColor(0xf0, 0xa0, 0x00);
+    case StanjePozicije::NijeProracunata:
+        break;
+    }
+    return QColor(0x9e, 0x9e, 0x9e);
+}
+
+// A filled disc for a verdict, a ring for a position not designed yet.
+QIcon ZnakStanja(StanjePozicije s) {
+    QPixmap slika(12, 12);
+    slika.fill(Qt::transparent);
+    QPainter p(&slika);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool puni = s != StanjePozicije::NijeProracunata;
+    // A white rim keeps the sign visible on the selection's colour.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(0, 0, 12, 12));
+    p.setPen(QPen(BojaStanja(s), puni ? 1 : 2));
+    p.setBrush(puni ? QBrush(BojaStanja(s)) : Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    return QIcon(slika);
+}
+
+QString OpisStanja(const TPozicijaProjekta& P) {
+    const QString poruka = QString::fromStdString(P.Poruka);
+    switch (P.Stanje) {
+    case StanjePozicije::Zadovoljava:
+        return QStringLiteral("Proračunata: sve provjere zadovoljavaju.");
+    case StanjePozicije::NeZadovoljava:
+        return QStringLiteral("Proračunata: neka provjera ne zadovoljava.");
+    case StanjePozicije::NeispravanUlaz:
+        return QStringLiteral("Neispravan ulaz: ") + poruka;
+    case StanjePozicije::GreskaProracuna:
+        return QStringLiteral("Greška u proračunu: ") + poruka;
+    case StanjePozicije::NijeProracunata:
+        break;
+    }
+    return QStringLiteral("Nije proračunata.");
+}
+
+bool ImaRezultate(StanjePozicije s) {
+    return s == StanjePozicije::Zadovoljava || s == StanjePozicije::NeZadovoljava;
+}
+
+} // namespace
+
+TProzor::TProzor(TDijalozi& dijalozi, const QLocale& lokalitet)
+    : Dijalozi(dijalozi), Dok(NoviDokument()) {
+    Forma = new TFormMain(dijalozi, lokalitet);
+    auto* sredina = new QWidget(this);
+    auto* raspored = new QHBoxLayout(sredina);
+    raspored->setContentsMargins(0, 0, 0, 0);
+    raspored->setSpacing(0);
+    NapraviListu();
+    raspored->addWidget(ListaPozicija->parentWidget());
+    raspored->addWidget(Forma, 1);
+    setCentralWidget(sredina);
+    NapraviMeni();
+    setFont(Forma->font());
+    setAcceptDrops(true);
+
+    // The panel and pages keep their 1200 x 820; the list and the menu bar come on top of it.
+    resize(SirinaListe + Forma->width(), Forma->height() + menuBar()->sizeHint().height());
+    if (const QScreen* zaslon = screen())
+        move(PolozajNaSredini(zaslon->availableGeometry(), size()));
+
+    Forma->PriIzmjeni = [this] { PanelIzmijenjen(); };
+    Forma->NakonProracuna = [this](bool proracunato) { Proracunata(proracunato); };
+    TimerOporavka.setInterval(RazmakOporavka);
+    connect(&TimerOporavka, &QTimer::timeout, this, &TProzor::SpremiZaOporavak);
+    TimerOporavka.start();
+
+    PrikaziDokument();
+    Forma->FokusNaOznaku();
+}
+
+QMenu* TProzor::DodajMeni(const QString& naslov) {
+    return menuBar()->addMenu(naslov);
+}
+
+QAction* TProzor::DodajNaredbu(QMenu* meni, const QString& natpis, const QKeySequence& tipke,
+                               std::function<void()> naredba) {
+    QAction* akcija = meni->addAction(natpis);
+    akcija->setShortcut(tipke);
+    connect(akcija, &QAction::triggered, this, [naredba = std::move(naredba)] { naredba(); });
+    return akcija;
+}
+
+void TProzor::NapraviMeni() {
+    MeniDatoteka = DodajMeni(QStringLiteral("Datoteka"));
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Novi"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                 [this] { Novi(); });
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                 [this] { Otvori(); });
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                 [this] { Spremi(); });
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi kao…"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SpremiKao(); });
+    MeniDatoteka->addSeparator();
+    MeniNedavne = MeniDatoteka->addMenu(QStringLiteral("Nedavne datoteke"));
+    MeniDatoteka->addSeparator();
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Izlaz"), {}, [this] { close(); });
+    OsvjeziNedavne();
+}
+
+void TProzor::OsvjeziNedavne() {
+    MeniNedavne->clear();
+    const QStringList popis = NedavneDatoteke();
+    for (int i = 0; i < popis.size(); ++i) {
+        const QString put = popis[i];
+        // "&1" to "&8": the digit chooses it from the keyboard.
+        DodajNaredbu(MeniNedavne,
+                     QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(put)), {},
+                     [this, put] {
+                         if (PitajSpremanje())
+                             OtvoriDatoteku(put);
+                     });
+    }
+    MeniNedavne->setEnabled(!popis.isEmpty());
+}
+
+void TProzor::NapraviListu() {
+    auto* panel = new QWidget;
+    panel->setFixedWidth(SirinaListe);
+    auto* stupac = new QVBoxLayout(panel);
+    stupac->setContentsMargins(6, 6, 6, 6);
+    stupac->setSpacing(4);
+    ListaPozicija = new QListWidget(panel);
+    stupac->addWidget(ListaPozicija, 1);
+    const auto gumb = [&](const char* natpis, const char* savjet, std::function<void()> klik) {
+        auto* b = new QPushButton(QString::fromUtf8(natpis), panel);
+        b->setToolTip(QString::fromUtf8(savjet));
+        connect(b, &QPushButton::clicked, this, [klik = std::move(klik)] { klik(); });
+        stupac->addWidget(b);
+        return b;
+    };
+    BtnDodaj = gumb("Dodaj", "Nova pozicija, kopija odabrane pod sljedećom oznakom",
+                    [this] { DodajPozicijuClick(); });
+    BtnUdvostruci = gumb("Udvostruči", "Kopija odabrane pozicije odmah ispod nje, s rezultatima",
+                         [this] { UdvostruciClick(); });
+    BtnObrisi = gumb("Obriši", "Briše odabranu poziciju", [this] { ObrisiClick(); });
+    BtnGore = gumb("Gore", "Pomiče odabranu poziciju gore", [this] { PomakniClick(true); });
+    BtnDolje = gumb("Dolje", "Pomiče odabranu poziciju dolje", [this] { PomakniClick(false); });
+    connect(ListaPozicija, &QListWidget::currentRowChanged, this, &TProzor::OdaberiRed);
+}
+
+void TProzor::PrikaziDokument() {
+    {
+        const QSignalBlocker tiho(ListaPozicija);
+        ListaPozicija->clear();
+        for (const TPozicijaProjekta& P : Dok.Projekt.Pozicije)
+            ListaPozicija->addItem(QString::fromStdString(P.Ulaz.Oznaka));
+        for (std::size_t i = 0; i < Dok.Projekt.Pozicije.size(); ++i)
+            OsvjeziStavku(i);
+        ListaPozicija->setCurrentRow(int(Dok.Odabrana));
+    }
+    PrikaziPoziciju();
+    OsvjeziNaslov();
+}
+
+void TProzor::PrikaziPoziciju() {
+    const TPozicijaProjekta& P = OdabranaPozicija(Dok);
+    Forma->PostaviUlaz(P.Ulaz);
+    PanelNepohranjen = false;
+    Forma->OcistiStranice();
+    if (ImaRezultate(P.Stanje)) {
+        Forma->Ulaz = P.Ulaz;
+        Forma->Rez = P.Rez;
+        Forma->PrikaziProracun();
+    }
+    BtnObrisi->setEnabled(Dok.Projekt.Pozicije.size() > 1);
+}
+
+void TProzor::OsvjeziStavku(std::size_t i) {
+    const TPozicijaProjekta& P = Dok.Projekt.Pozicije[i];
+    QListWidgetItem* stavka = ListaPozicija->item(int(i));
+    stavka->setText(QString::fromStdString(P.Ulaz.Oznaka));
+    stavka->setIcon(ZnakStanja(P.Stanje));
+    stavka->setToolTip(OpisStanja(P));
+}
+
+void TProzor::OsvjeziNaslov() {
+    setWindowTitle(QString::fromStdString(ImeDokumenta(Dok)) + QStringLiteral("[*] – ") +
+                   Forma->windowTitle());
+    setWindowModified(Dok.Izmijenjen || PanelNepohranjen);
+}
+
+void TProzor::OdaberiRed(int red) {
+    if (red < 0 || std::size_t(red) == Dok.Odabrana)
+        return;
+    if (!PohraniPanel(true)) {
+        const QSignalBlocker tiho(ListaPozicija);
+        ListaPozicija->setCurrentRow(int(Dok.Odabrana));
+        return;
+    }
+    Dok.Odabrana = std::size_t(red);
+    PrikaziPoziciju();
+}
+
+bool TProzor::PohraniPanel(bool javi) {
+    if (!PanelNepohranjen)
+        return true;
+    TUlaz U = OdabranaPozicija(Dok).Ulaz;
+    try {
+        Forma->CitajKontrole(U);
+        if (const std::string vec = ProvjeriOznaku(Dok, U); !vec.empty())
+            throw GreskaUlaza(vec, "Oznaka");
+    } catch (const GreskaUlaza& e) {
+        if (javi)
+            Greska(QString::fromStdString(e.what()));
+        return false;
+    }
+    PromijeniUlaz(Dok, U);
+    PanelNepohranjen = false;
+    OsvjeziStavku(Dok.Odabrana);
+    OsvjeziNaslov();
+    return true;
+}
+
+void TProzor::PanelIzmijenjen() {
+    TPozicijaProjekta& P = OdabranaPozicija(Dok);
+    PanelNepohranjen = true;
+    // The old results no longer describe what the panel shows.
+    if (P.Stanje != StanjePozicije::NijeProracunata) {
+        P.Stanje = StanjePozicije::NijeProracunata;
+        P.Rez = TRez{};
+        P.Poruka.clear();
+        Forma->OcistiStranice();
+        OsvjeziStavku(Dok.Odabrana);
+    }
+    ListaPozicija->item(int(Dok.Odabrana))->setText(Forma->EdOznaka->text().trimmed());
+    OsvjeziNaslov();
+}
+
+void TProzor::Proracunata(bool proracunato) {
+    if (!PohraniPanel(proracunato))
+        return;
+    TPozicijaProjekta& P = OdabranaPozicija(Dok);
+    if (proracunato) {
+        P.Rez = Forma->Rez;
+        P.Poruka.clear();
+        P.Stanje =
+            SveZadovoljava(P.Rez) ? StanjePozicije::Zadovoljava : StanjePozicije::NeZadovoljava;
+    } else {
+        // The rules or the design refused: the position takes the same message as its state.
+        ProracunajPoziciju(P);
+    }
+    OsvjeziStavku(Dok.Odabrana);
+}
+
+void TProzor::DodajPozicijuClick() {
+    if (!PohraniPanel(true))
+        return;
+    DodajKopiju(Dok);
+    PrikaziDokument();
+    Forma->FokusNaOznaku();
+}
+
+void TProzor::UdvostruciClick() {
+    if (!PohraniPanel(true))
+        return;
+    Udvostruci(Dok);
+    PrikaziDokument();
+    Forma->FokusNaOznaku();
+}
+
+void TProzor::ObrisiClick() {
+    const QString oznaka = QString::fromStdString(OdabranaPozicija(Dok).Ulaz.Oznaka);
+    if (Dok.Projekt.Pozicije.size() < 2 ||
+        !Dijalozi.Pitaj(NaslovGreskePrograma, QStringLiteral("Obrisati poziciju %1?").arg(oznaka),
+                        false))
+        return;
+    ObrisiOdabranu(Dok);
+    PrikaziDokument();
+}
+
+void TProzor::PomakniClick(bool gore) {
+    if (!PohraniPanel(true))
+        return;
+    PomakniOdabranu(Dok, gore);
+    PrikaziDokument();
+}
+
+bool TProzor::PitajSpremanje() {
+    if (!Izmijenjen())
+        return true;
+    switch (Dijalozi.SpremitiPromjene(QStringLiteral("Spremiti promjene?"))) {
+    case OdgovorSpremanja::Spremi:
+        return Spremi();
+    case OdgovorSpremanja::Odbaci:
+        return true;
+    case OdgovorSpremanja::Odustani:
+        break;
+    }
+    return false;
+}
+
+bool TProzor::Novi() {
+    if (!PitajSpremanje())
+        return false;
+    ObrisiOporavak();
+    Dok = NoviDokument();
+    PrikaziDokument();
+    Forma->FokusNaOznaku();
+    return true;
+}
+
+bool TProzor::Otvori() {
+    if (!PitajSpremanje())
+        return false;
+    const auto put = Dijalozi.Odaberi(QStringLiteral("Otvori projekt"), FiltarProjekta);
+    return put && OtvoriDatoteku(*put);
+}
+
+bool TProzor::OtvoriDatoteku(const QString& put) {
+    TProjekt projekt;
+    try {
+        projekt = UcitajProjekt(put.toStdString());
+    } catch (const std::exception& e) {
+        // The project on screen stays, and with it the file a save would write.
+        Greska(QStringLiteral("Projekt \"%1\" nije otvoren.\n%2")
+                   .arg(QDir::toNativeSeparators(put), QString::fromUtf8(e.what())));
+        return false;
+    }
+    ObrisiOporavak();
+    Dok = OtvoreniDokument(std::move(projekt), QFileInfo(put).absoluteFilePath().toStdString());
+    PrikaziDokument();
+    ZapamtiNedavnu(QString::fromStdString(Dok.Put));
+    OsvjeziNedavne();
+    Forma->FokusNaOznaku();
+    return true;
+}
+
+bool TProzor::Spremi() {
+    if (Dok.Put.empty())
+        return SpremiKao();
+    return SpremiU(QString::fromStdString(Dok.Put));
+}
+
+bool TProzor::SpremiKao() {
+    const QString ime = Dok.Put.empty() ? QStringLiteral("projekt.trabion")
+                                        : QString::fromStdString(ImeDokumenta(Dok));
+    const auto put =
+        Dijalozi.Spremi(QStringLiteral("Spremi projekt"), FiltarProjekta, ime, NastavakProjekta);
+    return put && SpremiU(*put);
+}
+
+bool TProzor::SpremiU(const QString& put) {
+    if (!PohraniPanel(true))
+        return false;
+    const QByteArray tekst = QByteArray::fromStdString(TekstProjekta(Dok.Projekt));
+    QSaveFile datoteka(put);
+    if (!datoteka.open(QIODevice::WriteOnly) || datoteka.write(tekst) != tekst.size() ||
+        !datoteka.commit()) {
+        Greska(QStringLiteral("Projekt nije spremljen u \"%1\": %2")
+                   .arg(QDir::toNativeSeparators(put), datoteka.errorString()));
+        return false;
+    }
+    Dok.Put = QFileInfo(put).absoluteFilePath().toStdString();
+    Dok.Izmijenjen = false;
+    ObrisiOporavak();
+    ZapamtiNedavnu(QString::fromStdString(Dok.Put));
+    OsvjeziNedavne();
+    OsvjeziNaslov();
+    return true;
+}
+
+void TProzor::SpremiZaOporavak() {
+    if (!Izmijenjen())
+        return;
+    // What is typed goes into the copy; the project itself stays as it is until the user acts.
+    TProjekt kopija = Dok.Projekt;
+    if (PanelNepohranjen) {
+        try {
+            Forma->CitajKontrole(kopija.Pozicije[Dok.Odabrana].Ulaz);
+        } catch (const GreskaUlaza&) {
+            // A half-typed number: the copy keeps the position as last stored.
+        }
+    }
+    try {
+        SpremiOporavak(TekstProjekta(kopija), QString::fromStdString(Dok.Put));
+    } catch (const std::exception& e) {
+        Greska(QStringLiteral("Kopija za oporavak nije spremljena: ") +
+               QString::fromUtf8(e.what()));
+    }
+}
+
+bool TProzor::PonudiOporavak() {
+    const auto oporavak = NadjiOporavak();
+    if (!oporavak)
+        return false;
+    // Enter restores: a reflex must not throw the work away.
+    if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(*oporavak), true)) {
+        ObrisiOporavak();
+        return false;
+    }
+    TProjekt projekt;
+    try {
+        projekt = UcitajProjekt(oporavak->Put.toStdString());
+    } catch (const std::exception& e) {
+        Greska(QStringLiteral("Kopija za oporavak nije otvorena.\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    Dok = OtvoreniDokument(std::move(projekt), oporavak->Izvornik.toStdString());
+    Dok.Izmijenjen = true;
+    PrikaziDokument();
+    Forma->FokusNaOznaku();
+    return true;
+}
+
+void TProzor::closeEvent(QCloseEvent* e) {
+    if (!PitajSpremanje()) {
+        e->ignore();
+        return;
+    }
+    ObrisiOporavak();
+    e->accept();
+}
+
+void TProzor::dragEnterEvent(QDragEnterEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        e->acceptProposedAction();
+}
+
+void TProzor::dropEvent(QDropEvent* e) {
+    const QString put = e->mimeData()->urls().front().toLocalFile();
+    e->acceptProposedAction();
+    // The questions and messages come after the drop has ended, not inside the drag loop.
+    QTimer::singleShot(0, this, [this, put] {
+        if (PitajSpremanje())
+            OtvoriDatoteku(put);
+    });
+}
+
+void TProzor::Greska(const QString& tekst) {
+    Dijalozi.Poruka(VrstaPoruke::Greska, QStringLiteral("Greška"), tekst);
+}
+
+} // namespace trabion

@@ -1,0 +1,411 @@
+#include "app/FormMain.h"
+#include "app/NedavneDatoteke.h"
+#include "app/Oporavak.h"
+#include "app/Prozor.h"
+#include "app/tests/LazniDijalozi.h"
+#include "engine/Greska.h"
+#include "projekt/DatotekaProjekta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trabion {
+namespace {
+
+QByteArray Procitaj(const QString& put) {
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisi(const QString& put, const QByteArray& sadrzaj) {
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sadrzaj);
+}
+
+// Replaces the text as typing does, so the window sees a user's edit.
+void Upisi(QLineEdit* polje, const QString& tekst) {
+    polje->selectAll();
+    for (const QChar c : tekst) {
+        QKeyEvent tipka(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(polje, &tipka);
+    }
+}
+
+struct ProzorProjekta : ::testing::Test {
+    QTemporaryDir mapa;
+    TLazniDijalozi dijalozi;
+    std::unique_ptr<TProzor> w;
+
+    void SetUp() override {
+        ASSERT_TRUE(mapa.isValid());
+        ObrisiOporavak();
+        QSettings().remove(QStringLiteral("NedavneDatoteke"));
+        w = std::make_unique<TProzor>(dijalozi, QLocale::c());
+    }
+    void TearDown() override {
+        ObrisiOporavak();
+        QSettings().remove(QStringLiteral("NedavneDatoteke"));
+    }
+    QString Put(const char* ime) const { return mapa.filePath(QString::fromUtf8(ime)); }
+    QLineEdit* Lsv() const { return w->Forma->Polja[0]; }
+    QStringList Oznake() const {
+        QStringList oznake;
+        for (int i = 0; i < w->ListaPozicija->count(); ++i)
+            oznake << w->ListaPozicija->item(i)->text();
+        return oznake;
+    }
+    QString Savjet(int red) const { return w->ListaPozicija->item(red)->toolTip(); }
+    // Three positions, POZ 411 to 413, with spans 5, 6 and 7 m; the last one selected.
+    void TriPozicije() {
+        for (const char* lsv : {"6", "7"}) {
+            w->BtnDodaj->click();
+            Upisi(Lsv(), QString::fromUtf8(lsv));
+        }
+    }
+};
+
+TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
+    EXPECT_EQ(Oznake(), QStringList{"POZ 411"});
+    EXPECT_EQ(Savjet(0), QStringLiteral("Nije proračunata."));
+    EXPECT_FALSE(w->BtnObrisi->isEnabled());
+    EXPECT_FALSE(w->Izmijenjen());
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("Novi projekt[*] – Trabion – proračun prema EN 1992-1-1"));
+    // the panel and pages keep their size; the list and the menu bar come on top
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Forma->size(), QSize(1200, 820));
+    EXPECT_EQ(w->Forma->mapTo(w.get(), QPoint(0, 0)), QPoint(170, w->menuBar()->height()));
+
+    const QList<QAction*> meniji = w->menuBar()->actions();
+    ASSERT_EQ(meniji.size(), 1);
+    EXPECT_EQ(meniji[0]->text(), "Datoteka");
+    QStringList naredbe;
+    for (QAction* a : w->MeniDatoteka->actions())
+        if (!a->isSeparator())
+            naredbe << a->text() + "|" + a->shortcut().toString();
+    EXPECT_EQ(naredbe, QStringList({"Novi|Ctrl+N", QStringLiteral("Otvori…|Ctrl+O"),
+                                    "Spremi|Ctrl+S", QStringLiteral("Spremi kao…|Ctrl+Shift+S"),
+                                    "Nedavne datoteke|", "Izlaz|"}));
+    QMenu* nacrt = w->DodajMeni("Nacrt");
+    EXPECT_EQ(w->menuBar()->actions().back()->menu(), nacrt);
+}
+
+TEST_F(ProzorProjekta, ListCommandsAndTheSelectionShowsEachPosition) {
+    TriPozicije();
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 412", "POZ 413"}));
+    EXPECT_EQ(w->ListaPozicija->currentRow(), 2);
+    EXPECT_TRUE(w->Izmijenjen());
+
+    w->ListaPozicija->setCurrentRow(1);
+    w->BtnUdvostruci->click(); // a copy of POZ 412 right below it
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 412", "POZ 414", "POZ 413"}));
+    EXPECT_EQ(w->ListaPozicija->currentRow(), 2);
+    EXPECT_EQ(Lsv()->text(), "6");
+
+    w->BtnGore->click();
+    w->BtnGore->click();
+    w->BtnGore->click(); // stays first
+    EXPECT_EQ(Oznake(), QStringList({"POZ 414", "POZ 411", "POZ 412", "POZ 413"}));
+    EXPECT_EQ(w->ListaPozicija->currentRow(), 0);
+    w->BtnDolje->click();
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 414", "POZ 412", "POZ 413"}));
+
+    const struct {
+        int red;
+        const char* oznaka;
+        const char* lsv;
+    } odabir[] = {{3, "POZ 413", "7"}, {0, "POZ 411", "5"}, {2, "POZ 412", "6"}};
+    for (const auto& o : odabir) {
+        w->ListaPozicija->setCurrentRow(o.red);
+        EXPECT_EQ(w->Forma->EdOznaka->text(), o.oznaka);
+        EXPECT_EQ(Lsv()->text(), o.lsv) << o.oznaka;
+    }
+
+    dijalozi.Da = false;
+    w->BtnObrisi->click();
+    EXPECT_EQ(w->Dokument().Projekt.Pozicije.size(), 4u);
+    dijalozi.Da = true;
+    w->BtnObrisi->click();
+    EXPECT_EQ(dijalozi.Upitano.back(), QStringLiteral("Obrisati poziciju POZ 412?"));
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 414", "POZ 413"}));
+    EXPECT_EQ(w->Forma->EdOznaka->text(), "POZ 413");
+}
+
+TEST_F(ProzorProjekta, SignsAndResultsFollowTheSelectedPosition) {
+    w->Forma->BtnProracunaj->click();
+    ASSERT_TRUE(dijalozi.Poruke.empty());
+    EXPECT_EQ(Savjet(0), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
+
+    w->BtnDodaj->click(); // not designed: empty pages
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
+    EXPECT_FALSE(w->Forma->MfPresjek);
+    Upisi(w->Forma->Polja[3], "30"); // h = 30 cm: the deflection check fails
+    w->Forma->BtnProracunaj->click();
+    EXPECT_EQ(Savjet(1), QStringLiteral("Proračunata: neka provjera ne zadovoljava."));
+    Upisi(w->Forma->Polja[3], "-5");
+    w->Forma->BtnProracunaj->click();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(Savjet(1), QStringLiteral("Neispravan ulaz: ") + dijalozi.Poruke[0].Tekst);
+
+    w->ListaPozicija->setCurrentRow(0); // its last results come back
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().startsWith("TRABION POZ 411"));
+    EXPECT_TRUE(w->Forma->MfPresjek && w->Forma->MfNacrt);
+
+    // an edit makes them stale: the position is not designed and the pages are cleared
+    Upisi(Lsv(), "5.5");
+    EXPECT_EQ(Savjet(0), QStringLiteral("Nije proračunata."));
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
+    EXPECT_FALSE(w->Forma->MfPresjek);
+    w->ListaPozicija->setCurrentRow(1);
+    w->ListaPozicija->setCurrentRow(0);
+    EXPECT_EQ(Lsv()->text(), "5.5");
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
+}
+
+TEST_F(ProzorProjekta, TypingThatCannotBeStoredKeepsThePosition) {
+    w->BtnDodaj->click();
+    const struct {
+        int polje; // -1: the mark
+        const char* tekst;
+        const char* poruka;
+    } slucajevi[] = {
+        {0, "5m", "Neispravan broj: \"5m\""},
+        {-1, "POZ 411", "Oznaku \"POZ 411\" već ima pozicija 1."},
+    };
+    for (const auto& s : slucajevi) {
+        dijalozi.Poruke.clear();
+        QLineEdit* polje = s.polje < 0 ? w->Forma->EdOznaka : w->Forma->Polja[s.polje];
+        Upisi(polje, QString::fromUtf8(s.tekst));
+        w->ListaPozicija->setCurrentRow(0);
+        EXPECT_EQ(w->ListaPozicija->currentRow(), 1) << s.tekst;
+        EXPECT_EQ(polje->text(), QString::fromUtf8(s.tekst));
+        ASSERT_EQ(dijalozi.Poruke.size(), 1u) << s.tekst;
+        EXPECT_TRUE(dijalozi.Poruke[0].Tekst.contains(QString::fromUtf8(s.poruka)))
+            << dijalozi.Poruke[0].Tekst.toStdString();
+        Upisi(polje, s.polje < 0 ? "POZ 412" : "6");
+    }
+    w->ListaPozicija->setCurrentRow(0);
+    EXPECT_EQ(w->ListaPozicija->currentRow(), 0);
+}
+
+TEST_F(ProzorProjekta, UnsavedChangesAreMarkedAndAskedAbout) {
+    EXPECT_TRUE(w->close()); // nothing to ask
+    EXPECT_TRUE(dijalozi.Upitano.empty());
+
+    w = std::make_unique<TProzor>(dijalozi, QLocale::c());
+    Upisi(Lsv(), "6");
+    EXPECT_TRUE(w->isWindowModified());
+
+    dijalozi.Spremanje = OdgovorSpremanja::Odustani;
+    EXPECT_FALSE(w->close());
+    EXPECT_FALSE(w->Novi());
+    EXPECT_EQ(Lsv()->text(), "6");
+    ASSERT_EQ(dijalozi.Upitano.size(), 2u);
+    EXPECT_EQ(dijalozi.Upitano[0], QStringLiteral("Spremiti promjene?"));
+
+    dijalozi.Spremanje = OdgovorSpremanja::Spremi;
+    dijalozi.Odgovor = std::nullopt; // cancelling the save dialog cancels the whole
+    EXPECT_FALSE(w->close());
+    dijalozi.Odgovor = Put("greda.trabion");
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(Procitaj(Put("greda.trabion")).contains("\"Lsv\": 6.0"));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("greda.trabion[*] – Trabion – proračun prema EN 1992-1-1"));
+
+    Upisi(Lsv(), "7");
+    dijalozi.Spremanje = OdgovorSpremanja::Odbaci;
+    EXPECT_TRUE(w->Novi());
+    EXPECT_EQ(Lsv()->text(), "5");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(Procitaj(Put("greda.trabion")).contains("\"Lsv\": 6.0"));
+}
+
+TEST_F(ProzorProjekta, SavedProjectOpensWithTheSamePositions) {
+    TriPozicije();
+    dijalozi.Odgovor = Put("kat.trabion");
+    ASSERT_TRUE(w->Spremi());
+    const QByteArray datoteka = Procitaj(Put("kat.trabion"));
+
+    TLazniDijalozi d2;
+    TProzor w2(d2, QLocale::c());
+    d2.Odabrano = Put("kat.trabion");
+    ASSERT_TRUE(w2.Otvori());
+    EXPECT_TRUE(d2.Poruke.empty());
+    EXPECT_EQ(QByteArray::fromStdString(TekstProjekta(w2.Dokument().Projekt)), datoteka);
+    EXPECT_EQ(w2.Dokument().Projekt.Pozicije.size(), 3u);
+    EXPECT_EQ(w2.Forma->EdOznaka->text(), "POZ 411");
+    w2.ListaPozicija->setCurrentRow(2);
+    EXPECT_EQ(w2.Forma->Polja[0]->text(), "7");
+    EXPECT_FALSE(w2.isWindowModified());
+    EXPECT_TRUE(w2.windowTitle().startsWith("kat.trabion[*]"));
+}
+
+TEST_F(ProzorProjekta, AfterOpeningTheFocusIsOnTheMark) {
+    dijalozi.Odgovor = Put("a.trabion");
+    ASSERT_TRUE(w->Spremi());
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->Forma->EdOznaka);
+    w->ListaPozicija->setFocus();
+    ASSERT_TRUE(w->OtvoriDatoteku(Put("a.trabion")));
+    EXPECT_EQ(QApplication::focusWidget(), w->Forma->EdOznaka);
+}
+
+TEST_F(ProzorProjekta, ADroppedFileOpensAfterTheSavePrompt) {
+    TriPozicije();
+    dijalozi.Odgovor = Put("kat.trabion");
+    ASSERT_TRUE(w->Spremi());
+    ASSERT_TRUE(w->Novi());
+    Upisi(Lsv(), "9");
+
+    QMimeData podaci;
+    podaci.setUrls({QUrl::fromLocalFile(Put("kat.trabion"))});
+    QDragEnterEvent ulaz(QPoint(500, 300), Qt::CopyAction, &podaci, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &ulaz);
+    EXPECT_TRUE(ulaz.isAccepted());
+    QDropEvent pusti(QPointF(500, 300), Qt::CopyAction, &podaci, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &pusti);
+    dijalozi.Spremanje = OdgovorSpremanja::Odbaci;
+    QApplication::processEvents();
+    EXPECT_EQ(dijalozi.Upitano, std::vector<QString>{QStringLiteral("Spremiti promjene?")});
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 412", "POZ 413"}));
+    EXPECT_TRUE(w->windowTitle().startsWith("kat.trabion[*]"));
+}
+
+TEST_F(ProzorProjekta, AnExportDesignsThePositionToo) {
+    dijalozi.Odgovor = Put("greda.dxf");
+    w->Forma->BtnDxf->click();
+    EXPECT_EQ(Savjet(0), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
+}
+
+TEST_F(ProzorProjekta, ABrokenFileIsReportedAndTheProjectKept) {
+    TriPozicije();
+    dijalozi.Odgovor = Put("dobar.trabion");
+    ASSERT_TRUE(w->Spremi());
+    const QByteArray los =
+        R"({"format": "trabion-projekt", "verzija": 1, "naziv": "", "pozicije": [{"Lsv": "x"}]})";
+    Zapisi(Put("los.trabion"), los);
+    std::string razlog;
+    try {
+        CitajProjekt(los.toStdString());
+    } catch (const GreskaUlaza& e) {
+        razlog = e.what();
+    }
+    ASSERT_FALSE(razlog.empty());
+
+    EXPECT_FALSE(w->OtvoriDatoteku(Put("los.trabion")));
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
+    EXPECT_TRUE(dijalozi.Poruke[0].Tekst.contains(Put("los.trabion")));
+    EXPECT_TRUE(dijalozi.Poruke[0].Tekst.endsWith(QString::fromStdString(razlog)));
+    EXPECT_EQ(Oznake(), QStringList({"POZ 411", "POZ 412", "POZ 413"}));
+
+    // the next save goes to the project's own file, never to the broken one
+    Upisi(Lsv(), "8");
+    ASSERT_TRUE(w->Spremi());
+    EXPECT_EQ(Procitaj(Put("los.trabion")), los);
+    EXPECT_TRUE(Procitaj(Put("dobar.trabion")).contains("\"Lsv\": 8.0"));
+    EXPECT_EQ(NedavneDatoteke(), QStringList{QFileInfo(Put("dobar.trabion")).absoluteFilePath()});
+}
+
+TEST_F(ProzorProjekta, TheRecoveryCopyIsOfferedAndRestoresTheEdits) {
+    w->SpremiZaOporavak(); // nothing unsaved: no copy
+    EXPECT_FALSE(NadjiOporavak());
+
+    TriPozicije();
+    Upisi(w->Forma->Polja[3], "65"); // typed, not yet stored in POZ 413
+    w->SpremiZaOporavak();
+    ASSERT_TRUE(NadjiOporavak());
+    EXPECT_EQ(w->Dokument().Projekt.Pozicije[2].Ulaz.h, 50); // the copy changes nothing
+
+    // a refused offer removes the copy
+    TLazniDijalozi ne;
+    EXPECT_FALSE(TProzor(ne, QLocale::c()).PonudiOporavak());
+    w->SpremiZaOporavak();
+
+    TLazniDijalozi da;
+    da.Da = true;
+    TProzor w2(da, QLocale::c());
+    ASSERT_TRUE(w2.PonudiOporavak());
+    ASSERT_EQ(da.Upitano.size(), 1u);
+    EXPECT_TRUE(da.Upitano[0].startsWith(
+        QStringLiteral("Pronađena je nespremljena verzija projekta Novi projekt (spremljena ")));
+    EXPECT_TRUE(da.Upitano[0].endsWith(QStringLiteral("). Vratiti je?")));
+    EXPECT_TRUE(w2.isWindowModified());
+    ASSERT_EQ(w2.Dokument().Projekt.Pozicije.size(), 3u);
+    EXPECT_EQ(w2.Dokument().Projekt.Pozicije[1].Ulaz.Lsv, 6);
+    EXPECT_EQ(w2.Dokument().Projekt.Pozicije[2].Ulaz.h, 65);
+
+    // a save, like a clean exit, removes the copy
+    da.Odgovor = Put("oporavljen.trabion");
+    ASSERT_TRUE(w2.Spremi());
+    EXPECT_FALSE(NadjiOporavak());
+    EXPECT_FALSE(ne.Upitano.empty());
+}
+
+TEST_F(ProzorProjekta, TheCopyKeepsTheProjectsFileName) {
+    dijalozi.Odgovor = Put("kat.trabion");
+    ASSERT_TRUE(w->Spremi());
+    Upisi(Lsv(), "6");
+    w->SpremiZaOporavak();
+    const auto oporavak = NadjiOporavak();
+    ASSERT_TRUE(oporavak);
+    EXPECT_EQ(oporavak->Izvornik, QFileInfo(Put("kat.trabion")).absoluteFilePath());
+    EXPECT_TRUE(PitanjeOporavka(*oporavak).contains("projekta kat.trabion (spremljena "));
+    dijalozi.Spremanje = OdgovorSpremanja::Odbaci;
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(NadjiOporavak());
+}
+
+TEST(NedavneDatoteke, NewestFirstWithoutRepeatsAtMostEight) {
+    const struct {
+        QStringList popis;
+        QString put;
+        QStringList ocekivano;
+    } slucajevi[] = {
+        {{}, "a", {"a"}},
+        {{"a", "b", "c"}, "c", {"c", "a", "b"}},
+        {{"a", "b"}, "a", {"a", "b"}},
+        {{"1", "2", "3", "4", "5", "6", "7", "8"}, "9", {"9", "1", "2", "3", "4", "5", "6", "7"}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(SNedavnom(s.popis, s.put), s.ocekivano) << s.put.toStdString();
+}
+
+TEST_F(ProzorProjekta, OpenedAndSavedFilesAreInTheRecentMenu) {
+    for (const char* ime : {"a.trabion", "b.trabion", "a.trabion"}) {
+        dijalozi.Odgovor = Put(ime);
+        ASSERT_TRUE(w->SpremiKao());
+    }
+    const QStringList ocekivano = {QFileInfo(Put("a.trabion")).absoluteFilePath(),
+                                   QFileInfo(Put("b.trabion")).absoluteFilePath()};
+    EXPECT_EQ(NedavneDatoteke(), ocekivano);
+    TLazniDijalozi d2;
+    TProzor w2(d2, QLocale::c());
+    const QList<QAction*> stavke = w2.MeniNedavne->actions();
+    ASSERT_EQ(stavke.size(), 2);
+    EXPECT_EQ(stavke[1]->text(), "&2 " + ocekivano[1]);
+    stavke[1]->trigger();
+    EXPECT_TRUE(w2.windowTitle().startsWith("b.trabion"));
+}
+
+} // namespace
+} // namespace trabion
