@@ -2,7 +2,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -65,6 +68,21 @@ bool TQtDijalozi::Pitaj(const QString& naslov, const QString& pitanje, bool zada
     poruka.setDefaultButton(zadanoDa ? da : ne);
     poruka.exec();
     return poruka.clickedButton() == da;
+}
+
+std::optional<int> TQtDijalozi::OdaberiStavku(const QString& naslov, const QString& pitanje,
+                                              const QStringList& stavke, int zadana) {
+    bool odabrano = false;
+    const QString stavka =
+        QInputDialog::getItem(Roditelj, naslov, pitanje, stavke, zadana, false, &odabrano);
+    if (!odabrano)
+        return std::nullopt;
+    return int(stavke.indexOf(stavka));
+}
+
+bool TQtDijalozi::Ispis(QPrinter& pisac) {
+    QPrintDialog dijalog(&pisac, Roditelj);
+    return dijalog.exec() == QDialog::Accepted;
 }
 
 QString FiltarZaQt(const QString& filtar) {

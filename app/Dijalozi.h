@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace trabion {
@@ -30,6 +32,11 @@ class TDijalozi {
     virtual OdgovorSpremanja SpremitiPromjene(const QString& pitanje) = 0;
     // A question with the buttons Da / Ne, `zadanoDa` choosing the one Enter presses; true for Da.
     virtual bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) = 0;
+    // One of `stavke`, `zadana` preselected; its index, or nullopt when the user cancels.
+    virtual std::optional<int> OdaberiStavku(const QString& naslov, const QString& pitanje,
+                                             const QStringList& stavke, int zadana) = 0;
+    // The platform's print dialog for `pisac`; false when the user cancels.
+    virtual bool Ispis(QPrinter& pisac) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -44,6 +51,9 @@ class TQtDijalozi : public TDijalozi {
     std::optional<QString> Odaberi(const QString& naslov, const QString& filtar) override;
     OdgovorSpremanja SpremitiPromjene(const QString& pitanje) override;
     bool Pitaj(const QString& naslov, const QString& pitanje, bool zadanoDa) override;
+    std::optional<int> OdaberiStavku(const QString& naslov, const QString& pitanje,
+                                     const QStringList& stavke, int zadana) override;
+    bool Ispis(QPrinter& pisac) override;
 
   private:
     QWidget* Roditelj = nullptr;

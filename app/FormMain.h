@@ -4,15 +4,18 @@
 
 #include "app/Dijalozi.h"
 #include "drawing/SnimljenaSlika.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "engine/Zapisi.h"
 
 #include <QLocale>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 
 class QButtonGroup;
+class QPrinter;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -85,12 +88,29 @@ class TFormMain : public QWidget {
     void BtnWordClick();
     void BtnDxfClick();
     void BtnIfcClick();
+    // The report and the sheet as PDF files and on the printer.
+    void IzvjestajPdfClick();
+    void NacrtPdfClick();
+    void IspisIzvjestajaClick();
+    void IspisNacrtaClick();
+
+    // The project's name for the sheet's title block; empty for a project without one.
+    std::string NazivProjekta;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    struct TIzvoz;
+    // What tells the export commands apart.
+    struct TIzvoz {
+        QString NastavakImena; // after the file-safe mark
+        QString Naslov;
+        QString Filtar;
+        QString Nastavak;
+        std::function<void(const std::string& put)> Izvezi;
+        std::function<QString(const QString& put)> PorukaUspjeha;
+        QString PrefiksGreske;
+    };
 
     void FormCreate();
     void NapraviGumbe();
@@ -106,6 +126,10 @@ class TFormMain : public QWidget {
     // The control of a TUlaz field, or null when the window has none for it.
     QWidget* KontrolaPolja(const std::string& ime) const;
     void Izvoz(const TIzvoz& izvoz);
+    // Reads, designs, asks for the printer and prints through `ispisi` (false: the printer
+    // refused to start).
+    void Ispis(const std::function<bool(QPrinter&)>& ispisi);
+    TNatpisLista NatpisLista() const;
     void Greska(const QString& tekst);
     void Obavijest(const QString& tekst);
 

@@ -23,17 +23,6 @@ QString Tekst(const std::exception& e) {
 
 } // namespace
 
-// What tells the DXF and IFC commands apart.
-struct TFormMain::TIzvoz {
-    QString NastavakImena; // after the file-safe mark
-    QString Naslov;
-    QString Filtar;
-    QString Nastavak;
-    std::function<void(const std::string& put)> Izvezi;
-    std::function<QString(const QString& put)> PorukaUspjeha;
-    QString PrefiksGreske;
-};
-
 void TFormMain::Proracun() {
     ProracunGrede(Ulaz, Rez);
     PrikaziProracun();

@@ -142,6 +142,19 @@ void TProzor::NapraviMeni() {
     MeniDatoteka->addSeparator();
     DodajNaredbu(MeniDatoteka, QStringLiteral("Izlaz"), {}, [this] { close(); });
     OsvjeziNedavne();
+
+    // The commands of the selected position's outputs, beside its buttons.
+    QMenu* izvjestaj = DodajMeni(QStringLiteral("Izvještaj"));
+    DodajNaredbu(izvjestaj, QStringLiteral("Ispis u Word"), {}, [this] { Forma->BtnWordClick(); });
+    DodajNaredbu(izvjestaj, QStringLiteral("Izvoz u PDF…"), {},
+                 [this] { Forma->IzvjestajPdfClick(); });
+    DodajNaredbu(izvjestaj, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                 [this] { Forma->IspisIzvjestajaClick(); });
+    QMenu* nacrt = DodajMeni(QStringLiteral("Nacrt"));
+    DodajNaredbu(nacrt, QStringLiteral("Izvoz nacrta u DXF"), {}, [this] { Forma->BtnDxfClick(); });
+    DodajNaredbu(nacrt, QStringLiteral("Izvoz u PDF…"), {}, [this] { Forma->NacrtPdfClick(); });
+    DodajNaredbu(nacrt, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                 [this] { Forma->IspisNacrtaClick(); });
 }
 
 void TProzor::OsvjeziNedavne() {
@@ -195,6 +208,7 @@ void TProzor::PrikaziDokument() {
             OsvjeziStavku(i);
         ListaPozicija->setCurrentRow(int(Dok.Odabrana));
     }
+    Forma->NazivProjekta = Dok.Projekt.Naziv;
     PrikaziPoziciju();
     OsvjeziNaslov();
 }

@@ -3,6 +3,8 @@
 
 #include "app/Dijalozi.h"
 
+#include <QPrinter>
+
 #include <functional>
 #include <vector>
 
@@ -29,8 +31,10 @@ struct TLazniDijalozi : TDijalozi {
     bool MozeOtvoriti = true;
     std::optional<QString> Odabrano; // the open dialog's answer
     OdgovorSpremanja Spremanje = OdgovorSpremanja::Odustani;
-    bool Da = false;              // the answer to every yes/no question
-    std::vector<QString> Upitano; // every question, in order
+    bool Da = false;                  // the answer to every yes/no question
+    std::vector<QString> Upitano;     // every question, in order
+    std::optional<int> Stavka;        // the choice of a list; nullopt cancels
+    std::optional<QString> IspisUPdf; // the print dialog's answer; nullopt cancels
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -54,6 +58,19 @@ struct TLazniDijalozi : TDijalozi {
     bool Pitaj(const QString&, const QString& pitanje, bool) override {
         Upitano.push_back(pitanje);
         return Da;
+    }
+    std::optional<int> OdaberiStavku(const QString&, const QString& pitanje, const QStringList&,
+                                     int) override {
+        Upitano.push_back(pitanje);
+        return Stavka;
+    }
+    // Prints into IspisUPdf as a PDF when it is set, as the print dialog's "print to file" does.
+    bool Ispis(QPrinter& pisac) override {
+        if (!IspisUPdf)
+            return false;
+        pisac.setOutputFormat(QPrinter::PdfFormat);
+        pisac.setOutputFileName(*IspisUPdf);
+        return true;
     }
 };
 

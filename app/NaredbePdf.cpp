@@ -1,0 +1,94 @@
+// The report and the sheet as PDF and on paper: the commands of the "Izvještaj" and "Nacrt"
+// menus. Like every command, each reads the input and designs again first.
+#include "app/FormMain.h"
+
+#include "app/Cekanje.h"
+#include "app/Datoteke.h"
+#include "drawing/qt/PdfNacrta.h"
+#include "drawing/qt/Slike.h"
+#include "report/pdf/IzvjestajPdf.h"
+
+#include <QPrinter>
+
+namespace trabion {
+
+namespace {
+
+// The page's recorded picture replayed onto the report's painter, as the page paints it.
+TSlikaPdf Vektorska(const TSnimljenaSlika& slika) {
+    return TSlikaPdf(QSizeF(slika.Sirina, slika.Visina),
+                     [&slika](QPainter& p, const QRectF& cilj) { CrtajSliku(p, slika, cilj); });
+}
+
+const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A2")};
+
+} // namespace
+
+TNatpisLista TFormMain::NatpisLista() const {
+    return {Ulaz.Oznaka, NazivProjekta, DanasnjiDatum(), Separator};
+}
+
+void TFormMain::IzvjestajPdfClick() {
+    Izvoz(
+        {QStringLiteral("_izvjestaj.pdf"), QStringLiteral("Izvoz izvještaja u PDF"),
+         QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+         [this](const std::string& put) {
+             TCekanje cekanje;
+             const TSlikaPdf presjek = Vektorska(*MfPresjek);
+             const TSlikaPdf nacrt = Vektorska(*MfNacrt);
+             PisiIzvjestajPdf(Ulaz, Rez, &presjek, &nacrt, put, Separator);
+         },
+         [](const QString& put) { return QStringLiteral("Izvještaj je spremljen u PDF:\n") + put; },
+         QStringLiteral("Greška pri izvozu izvještaja u PDF: ")});
+}
+
+void TFormMain::NacrtPdfClick() {
+    const auto papir = Dijalozi.OdaberiStavku(QStringLiteral("Izvoz nacrta u PDF"),
+                                              QStringLiteral("Format papira:"), Papiri, 0);
+    if (!papir)
+        return;
+    Izvoz({QStringLiteral("_nacrt.pdf"), QStringLiteral("Izvoz nacrta u PDF"),
+           QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
+           [this, papir](const std::string& put) {
+               SpremiPdf(*MfNacrt, NatpisLista(), *CitajPapir(Papiri[*papir].toStdString()), put);
+           },
+           [](const QString& put) { return QStringLiteral("Nacrt je spremljen u PDF:\n") + put; },
+           QStringLiteral("Greška pri izvozu nacrta u PDF: ")});
+}
+
+void TFormMain::IspisIzvjestajaClick() {
+    Ispis([this](QPrinter& pisac) {
+        const TSlikaPdf presjek = Vektorska(*MfPresjek);
+        const TSlikaPdf nacrt = Vektorska(*MfNacrt);
+        IzvjestajUPdf(Ulaz, Rez, &presjek, &nacrt, Separator, pisac);
+        return true;
+    });
+}
+
+void TFormMain::IspisNacrtaClick() {
+    Ispis([this](QPrinter& pisac) { return IspisiList(pisac, *MfNacrt, NatpisLista()); });
+}
+
+void TFormMain::Ispis(const std::function<bool(QPrinter&)>& ispisi) {
+    if (!CitajUlaz())
+        return;
+    const QString prefiks = QStringLiteral("Greška pri ispisu: ");
+    try {
+        Proracun();
+        QPrinter pisac(QPrinter::HighResolution);
+        pisac.setDocName(QString::fromStdString(ImeZaDatoteku(Ulaz.Oznaka)));
+        if (!Dijalozi.Ispis(pisac))
+            return;
+        bool ispisano = false;
+        {
+            TCekanje cekanje;
+            ispisano = ispisi(pisac);
+        }
+        if (!ispisano)
+            Greska(prefiks + QStringLiteral("pisač ne prima ispis."));
+    } catch (const std::exception& e) {
+        Greska(prefiks + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace trabion
