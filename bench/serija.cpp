@@ -64,3 +64,13 @@ static void BM_Serija_BezIzlaza(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta&) { return std::string(); });
 }
 BENCHMARK(BM_Serija_BezIzlaza)->Unit(benchmark::kMillisecond);
+
+// The JSON line of one design alone.
+static void BM_JsonLinija(benchmark::State& state) {
+    TPozicijaProjekta P;
+    ZadaniUlaz(P.Ulaz);
+    ProracunajPoziciju(P);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JsonLinija(P.Ulaz, P.Rez));
+}
+BENCHMARK(BM_JsonLinija);
