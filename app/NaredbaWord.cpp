@@ -1,11 +1,11 @@
-// The report command: the two pictures as .emf files in the temporary folder, the report as a
-// .docx beside them, opened with the desktop's default application (where Word would show it).
+// The report command: the report as a .docx in the temporary folder, embedding the two pages'
+// pictures as .emf made in memory, opened with the desktop's default application (where Word
+// would show it).
 #include "app/FormMain.h"
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "drawing/EmfRisac.h"
-#include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/Slike.h"
 #include "report/Izvjestaj.h"
 
 namespace trabion {
@@ -18,23 +18,19 @@ void TFormMain::BtnWordClick() {
     std::string dokument;
     {
         TCekanje cekanje;
-        std::string presjek;
-        std::string nacrt;
+        std::optional<TSlikaDatoteke> presjek;
+        std::optional<TSlikaDatoteke> nacrt;
         try {
             Proracun();
-            const std::string mapa = PrivremenaMapa();
-            presjek = mapa + "greda_presjek.emf";
-            nacrt = mapa + "greda_nacrt.emf";
-            dokument = mapa + ImeZaDatoteku(Ulaz.Oznaka) + "_izvjestaj.docx";
-            const TQtMjerenjeTeksta mjerenje;
-            SpremiEmf(*MfPresjek, mjerenje, presjek);
-            SpremiEmf(*MfNacrt, mjerenje, nacrt);
+            dokument = PrivremenaMapa() + ImeZaDatoteku(Ulaz.Oznaka) + "_izvjestaj.docx";
+            presjek.emplace(EmfSlikeQt(*MfPresjek));
+            nacrt.emplace(EmfSlikeQt(*MfNacrt));
         } catch (const std::exception& e) {
             greskaPrograma = QString::fromUtf8(e.what());
         }
         if (!greskaPrograma) {
             try {
-                PisiIzvjestajDocx(Ulaz, Rez, presjek, nacrt, dokument, Separator);
+                PisiIzvjestajDocx(Ulaz, Rez, &*presjek, &*nacrt, dokument, Separator);
             } catch (const std::exception& e) {
                 greskaIzvjestaja = QString::fromUtf8(e.what());
             }

@@ -26,7 +26,7 @@ static void BM_Izvjestaj_model(benchmark::State& state) {
     const TZadana z;
     for (auto _ : state) {
         TDocxWord word;
-        IzvjestajUWord(word, z.U, z.R, "", "", ',');
+        IzvjestajUWord(word, z.U, z.R, nullptr, nullptr, ',');
         benchmark::DoNotOptimize(word.Dokument().Tijelo.data());
     }
 }
@@ -36,7 +36,7 @@ static void BM_Izvjestaj_paket(benchmark::State& state) {
     const TZadana z;
     for (auto _ : state) {
         TDocxWord word;
-        IzvjestajUWord(word, z.U, z.R, "", "", ',');
+        IzvjestajUWord(word, z.U, z.R, nullptr, nullptr, ',');
         const std::string paket = DocxPaket(word.Dokument());
         benchmark::DoNotOptimize(paket.data());
         state.counters["bajtova"] = double(paket.size());

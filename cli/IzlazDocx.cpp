@@ -1,20 +1,16 @@
 #include "cli/IzlazDocx.h"
 
-#include "drawing/qt/IzlazNacrta.h"
+#include "drawing/Nacrt.h"
+#include "drawing/Presjek.h"
 #include "drawing/qt/Slike.h"
 #include "report/Izvjestaj.h"
-
-#include <filesystem>
 
 namespace trabion {
 
 void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    const std::filesystem::path mapa = std::filesystem::temp_directory_path();
-    const std::string presjek = (mapa / "greda_presjek.emf").string();
-    const std::string nacrt = (mapa / "greda_nacrt.emf").string();
-    PisiEmfPresjeka(U, R, presjek, separator);
-    PisiEmfNacrta(U, R, nacrt, separator);
-    PisiIzvjestajDocx(U, R, presjek, nacrt, put, separator);
+    const TSlikaDatoteke presjek(EmfSlikeQt(MetafilePresjeka(U, R, separator)));
+    const TSlikaDatoteke nacrt(EmfSlikeQt(MetafileNacrta(U, R, separator)));
+    PisiIzvjestajDocx(U, R, &presjek, &nacrt, put, separator);
 }
 
 } // namespace trabion

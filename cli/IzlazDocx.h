@@ -7,9 +7,8 @@
 
 namespace trabion {
 
-// Saves the section and the sheet as greda_presjek.emf and greda_nacrt.emf in the temporary
-// folder, as the window's Word command does, then writes the report embedding them. Numbers
-// use the given decimal separator.
+// The report embedding the section and the sheet as .emf pictures made in memory, the same
+// bytes --emf-presjek and --emf-nacrt write. Numbers use the given decimal separator.
 void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 
 } // namespace trabion

@@ -1,5 +1,6 @@
 #include "cli/IzlazneOpcije.h"
 #include "cli/IzlazDocx.h"
+#include "cli/IzlazPdf.h"
 #include "drawing/qt/IzlazNacrta.h"
 #include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
@@ -20,6 +21,7 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
         {"--pdf-presjek", "Greška pri izvozu presjeka u PDF: ", PisiPdfPresjeka},
         {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", PisiPdfNacrta},
         {"--docx", "Greška pri ispisu u Word: ", PisiDocx},
+        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", PisiPdf},
     };
     return opcije;
 }

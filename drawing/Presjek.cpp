@@ -3,6 +3,7 @@
 #include "drawing/Primitivi.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
+#include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
 
 #include <algorithm>
@@ -25,6 +26,14 @@ struct TMjerilo {
     int X(double x) const { return x0 + Zaokruzi(x * s); }
     int Y(double y) const { return y0 + Zaokruzi(y * s); }
 };
+
+// Width in ems of a markup text in the drawings' regular font.
+double SirinaTeksta(const std::string& tekst) {
+    double sirina = 0;
+    for (char16_t c : PretvoriTekst(tekst))
+        sirina += SirinaZnaka(c, false);
+    return sirina;
+}
 
 // Step 5: the break line across the flange end at section x.
 void Prekid(TRisac& d, const TMjerilo& m, double x, double hfRac) {
@@ -80,15 +89,28 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
 
     // 2. Fitting.
     const int lijevo = 2 * th + 54;
-    const int desno = 8 * th;
     const int gore = Zaokruzi(1.6 * th) + th + 32;
     const int dolje = 2 * th + 40;
     const int aH = (p.Dolje - p.Gore) - gore - dolje;
-    const int aW = (p.Desno - p.Lijevo) - lijevo - desno;
-    TMjerilo m;
-    m.s = std::min(aW / W, aH / h);
-    m.x0 = Zaokruzi((aW - W * m.s) / 2 + dL * m.s) + lijevo + p.Lijevo;
-    m.y0 = Zaokruzi((aH - h * m.s) / 2) + gore + p.Gore;
+    const auto smjesti = [&](int desno) {
+        const int aW = (p.Desno - p.Lijevo) - lijevo - desno;
+        TMjerilo m;
+        m.s = std::min(aW / W, aH / h);
+        m.x0 = Zaokruzi((aW - W * m.s) / 2 + dL * m.s) + lijevo + p.Lijevo;
+        m.y0 = Zaokruzi((aH - h * m.s) / 2) + gore + p.Gore;
+        return m;
+    };
+    TMjerilo m = smjesti(8 * th);
+    // The mark texts start 30 + 2r + 6 units right of the section. When the widest would run
+    // past the rectangle, the right margin takes all of it and a blank of 6 (+1 for the rounding
+    // of the section's edge), and the section moves left; pictures whose texts fit stay as
+    // they were.
+    const int oznake = 30 + 2 * Zaokruzi(0.75 * th) + 6 +
+                       static_cast<int>(std::ceil(
+                           th * std::max({SirinaTeksta(tekstGornje), SirinaTeksta(tekstSpone),
+                                          SirinaTeksta(tekstDonje)})));
+    if (m.X(bw + dR) + oznake > p.Desno)
+        m = smjesti(oznake + 6 + 1);
 
     // 3. Title.
     d.PostaviOlovku(Crna, 1, "TEKST", false);

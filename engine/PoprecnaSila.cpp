@@ -92,6 +92,14 @@ void PoprecnaSila(const TUlaz& U, TRez& R) {
     }
 }
 
+bool DijagonaleNose(const TRez& R) {
+    return R.VRdMax + 1e-6 >= R.VEdLez;
+}
+
+bool RazmakUzLezajNosi(const TRez& R) {
+    return !(R.sReq > 0 && R.sLezaj > R.sReq + 1e-9);
+}
+
 void RasporedSpona(const TUlaz& U, TRez& R) {
     const double pola = 50.0 * U.Lsv; // cm from the left support face
     TNizD polozaji;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace trabion {
 
@@ -106,36 +109,132 @@ void Dubine(const TUlaz& U, TRez& R) {
     R.dGor = U.h - R.d2;
 }
 
-struct Sipke {
-    int fiDonja, nDonja, nRed2, fiSpone, fiGornja;
-    bool operator==(const Sipke&) const = default;
+// The bars one pass chose, with the warnings of the bottom and top choice.
+struct Odabir {
+    int nDonja, fiDonja, nRed1, nRed2;
+    double AsDonja;
+    bool DonjaNeStane;
+    int nGornja, fiGornja;
+    double AsGornja;
+    bool GornjaNeStane;
+    int fiSpone;
+    std::string Upozorenja;
+
+    // The values the depths and the next choice depend on: equal means settled.
+    bool IsteDubine(const Odabir& o) const {
+        return fiDonja == o.fiDonja && nDonja == o.nDonja && nRed2 == o.nRed2 &&
+               fiSpone == o.fiSpone && fiGornja == o.fiGornja;
+    }
+    bool IsteSipke(const Odabir& o) const {
+        return IsteDubine(o) && nRed1 == o.nRed1 && nGornja == o.nGornja;
+    }
 };
 
-Sipke TrenutneSipke(const TRez& R) {
-    return {R.fiDonja, R.nDonja, R.nRed2, R.fiSpone, R.fiGornja};
+Odabir TrenutniOdabir(const TRez& R, std::string upozorenja) {
+    return {R.nDonja,  R.fiDonja,  R.nRed1,    R.nRed2,         R.AsDonja, R.DonjaNeStane,
+            R.nGornja, R.fiGornja, R.AsGornja, R.GornjaNeStane, R.fiSpone, std::move(upozorenja)};
+}
+
+void PostaviOdabir(TRez& R, const Odabir& o) {
+    R.nDonja = o.nDonja;
+    R.fiDonja = o.fiDonja;
+    R.nRed1 = o.nRed1;
+    R.nRed2 = o.nRed2;
+    R.AsDonja = o.AsDonja;
+    R.DonjaNeStane = o.DonjaNeStane;
+    R.nGornja = o.nGornja;
+    R.fiGornja = o.fiGornja;
+    R.AsGornja = o.AsGornja;
+    R.GornjaNeStane = o.GornjaNeStane;
+    R.fiSpone = o.fiSpone;
+}
+
+// One pass from the bars in R. With `zadrzano` the longitudinal bars in R are kept instead of
+// chosen anew (their warnings given), so every figure is that of those bars at their own depth.
+Odabir Prolaz(const TUlaz& U, TRez& R, const std::string* zadrzano) {
+    R.xSpona.clear();
+    R.Upozorenja.clear();
+    Dubine(U, R);
+    Savijanje(U, R);
+    ProvjeriAritmetiku();
+    R.AsMin = std::max(0.26 * R.fctm / U.fyk * U.bw * R.d, 0.0013 * U.bw * R.d);
+    R.AsMax = 0.04 * R.Ac;
+    R.AsReq = std::max(R.As1, R.AsMin);
+    if (!zadrzano)
+        OdaberiDonju(U, R);
+    LezajniMoment(U, R);
+    R.As2Req = std::max(std::max(R.AsLezaj, R.As2Tlak), 2.0 * PovrsinaSipke(12));
+    if (zadrzano)
+        R.Upozorenja = *zadrzano;
+    else
+        OdaberiGornju(U, R);
+    std::string upozorenjaSipki = R.Upozorenja;
+    PoprecnaSila(U, R);
+    ProvjeriAritmetiku();
+    return TrenutniOdabir(R, std::move(upozorenjaSipki));
+}
+
+// The bars of o evaluated at their own depth. The stirrups are still chosen; they settle within
+// a pass per diameter, as a larger stirrup only lessens the depth and so never asks for a
+// smaller one.
+TRez OcjenaOdabira(const TUlaz& U, const TRez& R, const Odabir& o) {
+    TRez Rx = R;
+    PostaviOdabir(Rx, o);
+    for (std::size_t i = 0; i <= PromjeriSpona.size(); ++i) {
+        const int fiSpone = Rx.fiSpone;
+        Prolaz(U, Rx, &o.Upozorenja);
+        if (Rx.fiSpone == fiSpone)
+            break;
+    }
+    return Rx;
+}
+
+// How many of the bottom and the top bars fail to be placed or to carry what their own depth
+// requires.
+int NepokrivenihZahtjeva(const TRez& R) {
+    return int(R.AsReq - 1e-6 > R.AsDonja || R.DonjaNeStane) +
+           int(R.As2Req - 1e-6 > R.AsGornja || R.GornjaNeStane);
+}
+
+// Ordering of the arrangements an unsettled loop alternates between: one that covers its own
+// requirements first, then the lighter by the weighting of the bar choice.
+bool Bolji(const TRez& a, const TRez& b) {
+    if (NepokrivenihZahtjeva(a) != NepokrivenihZahtjeva(b))
+        return NepokrivenihZahtjeva(a) < NepokrivenihZahtjeva(b);
+    const double ta = TezinaDonje(a.nDonja, a.nRed2 > 0 ? 2 : 1, a.AsDonja);
+    const double tb = TezinaDonje(b.nDonja, b.nRed2 > 0 ? 2 : 1, b.AsDonja);
+    if (ta != tb)
+        return ta < tb;
+    return a.AsGornja < b.AsGornja;
 }
 
 // Inner fixed point: depths depend on the bars, the bars on the depths. At most six passes.
+// When the bars still change after the sixth, the arrangements of the last passes are each
+// evaluated at their own depth and the best of them is kept, so that no figure belongs to bars
+// other than those shown.
 void UnutarnjaPetlja(const TUlaz& U, TRez& R) {
-    for (int prolaz = 1; prolaz <= 6; ++prolaz) {
-        const Sipke prije = TrenutneSipke(R);
-        R.xSpona.clear();
-        R.Upozorenja.clear();
-        Dubine(U, R);
-        Savijanje(U, R);
-        ProvjeriAritmetiku();
-        R.AsMin = std::max(0.26 * R.fctm / U.fyk * U.bw * R.d, 0.0013 * U.bw * R.d);
-        R.AsMax = 0.04 * R.Ac;
-        R.AsReq = std::max(R.As1, R.AsMin);
-        OdaberiDonju(U, R);
-        LezajniMoment(U, R);
-        R.As2Req = std::max(std::max(R.AsLezaj, R.As2Tlak), 2.0 * PovrsinaSipke(12));
-        OdaberiGornju(U, R);
-        PoprecnaSila(U, R);
-        ProvjeriAritmetiku();
-        if (prolaz >= 2 && TrenutneSipke(R) == prije)
-            break;
+    constexpr int prolaza = 6;
+    constexpr int zadnjih = 4;
+    std::vector<Odabir> odabiri;
+    for (int prolaz = 1; prolaz <= prolaza; ++prolaz) {
+        const Odabir prije = TrenutniOdabir(R, {});
+        Odabir odabir = Prolaz(U, R, nullptr);
+        if (prolaz >= 2 && odabir.IsteDubine(prije))
+            return;
+        if (prolaz > prolaza - zadnjih)
+            odabiri.push_back(std::move(odabir));
     }
+
+    std::optional<TRez> najbolji;
+    for (std::size_t i = 0; i < odabiri.size(); ++i) {
+        const auto isti = [&](const Odabir& o) { return o.IsteSipke(odabiri[i]); };
+        if (std::any_of(odabiri.begin(), odabiri.begin() + i, isti))
+            continue;
+        TRez Rx = OcjenaOdabira(U, R, odabiri[i]);
+        if (!najbolji || Bolji(Rx, *najbolji))
+            najbolji = std::move(Rx);
+    }
+    R = std::move(*najbolji);
 }
 
 } // namespace
@@ -170,7 +269,7 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         // Bars that could not be placed carry nothing, whatever their area.
         R.SavijanjeOK = !(R.AsReq - 1e-6 > R.AsDonja || R.AsDonja > R.AsMax ||
                           R.As2Req - 1e-6 > R.AsGornja || R.DonjaNeStane || R.GornjaNeStane);
-        R.PoprecnaOK = R.VRdMax + 1e-6 >= R.VEdLez;
+        R.PoprecnaOK = DijagonaleNose(R) && RazmakUzLezajNosi(R);
         RasporedSpona(U, R);
         Sidrenje(U, R);
         ProvjeriAritmetiku();

@@ -107,6 +107,10 @@ int Ceil(double x) {
 
 } // namespace
 
+double TezinaDonje(int n, int redova, double As) {
+    return (1.0 + 0.05 * std::max(0, n - 5)) * ((1.0 + 0.15 * (redova - 1)) * As);
+}
+
 void OdaberiDonju(const TUlaz& U, TRez& R) {
     R.nDonja = 0;
     const bool zadano = U.BrojDonjih > 0;
@@ -139,9 +143,7 @@ void OdaberiDonju(const TUlaz& U, TRez& R) {
             zadnjiKojiStane = fi;
             uzmi = !(R.AsReq - 1e-9 > As);
         } else {
-            const int redova = red.r2 > 0 ? 2 : 1;
-            const double tezina =
-                (1.0 + 0.05 * std::max(0, n - 5)) * ((1.0 + 0.15 * (redova - 1)) * As);
+            const double tezina = TezinaDonje(n, red.r2 > 0 ? 2 : 1, As);
             if (najbolje - 1e-9 > tezina) {
                 najbolje = tezina;
                 uzmi = true;

@@ -79,7 +79,7 @@ class TDocxWord : public TWordPozadina {
     void TypeText(const std::u16string& tekst) override;
     void TypeParagraph() override;
     void ParagraphFormatAlignment(int poravnanje) override;
-    int InlineShapesAddPicture(const std::string& datoteka, bool linkToFile,
+    int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                bool saveWithDocument) override;
     int SelectionRange() override;
     void Collapse(int) override {}

@@ -1,9 +1,5 @@
 #include "report/Docx.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace trabion {
@@ -21,7 +17,7 @@ uint32_t Be32(const std::string& d, size_t p) {
 
 // The kind and natural size (points) of a picture file, from its header: an EMF's frame
 // (0.01 mm) or a PNG's pixels at 96 dpi.
-TDocxSlika UcitajSliku(const std::string& datoteka, std::string podaci) {
+TDocxSlika UcitajSliku(const std::string& podaci) {
     TDocxSlika s;
     if (podaci.size() >= 88 && Le32(podaci, 0) == 1 && podaci.compare(40, 4, " EMF") == 0) {
         const auto frame = [&](size_t p) { return double(int32_t(Le32(podaci, p))); };
@@ -34,20 +30,9 @@ TDocxSlika UcitajSliku(const std::string& datoteka, std::string podaci) {
         s.Visina = Be32(podaci, 20) * 0.75;
     }
     if (s.Nastavak.empty() || !(s.Sirina > 0) || !(s.Visina > 0))
-        throw std::runtime_error("Slika \"" + datoteka + "\" nije ispravna EMF ili PNG datoteka.");
-    s.Podaci = std::move(podaci);
+        throw std::runtime_error("Slika nije ispravna EMF ili PNG datoteka.");
+    s.Podaci = podaci;
     return s;
-}
-
-std::string Procitaj(const std::string& datoteka) {
-    std::ifstream f(datoteka, std::ios::binary);
-    std::ostringstream s;
-    if (f)
-        s << f.rdbuf();
-    if (!f || f.bad())
-        throw std::runtime_error("Datoteka \"" + datoteka +
-                                 "\" se ne može pročitati: " + std::strerror(errno));
-    return s.str();
 }
 
 void Provjeri(bool uvjet, const char* poruka) {
@@ -159,11 +144,13 @@ void TDocxWord::ParagraphFormatAlignment(int poravnanje) {
     Tekuci().Poravnanje = poravnanje;
 }
 
-int TDocxWord::InlineShapesAddPicture(const std::string& datoteka, bool linkToFile,
+int TDocxWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                       bool saveWithDocument) {
     Provjeri(!linkToFile && saveWithDocument, "Slika se može samo ugraditi u dokument.");
+    const auto* datoteka = dynamic_cast<const TSlikaDatoteke*>(&slika);
+    Provjeri(datoteka != nullptr, "Dokument .docx prima samo sliku EMF ili PNG.");
     TDocxOdlomak& odlomak = Tekuci();
-    doc_.Slike.push_back(UcitajSliku(datoteka, Procitaj(datoteka)));
+    doc_.Slike.push_back(UcitajSliku(datoteka->Podaci));
     TDocxDio dio;
     dio.Slika = int(doc_.Slike.size()) - 1;
     odlomak.Dijelovi.push_back(dio);

@@ -1,8 +1,9 @@
 // The XML parts of the .docx package: document, styles, relationships and content types.
 #include "report/Docx.h"
 
+#include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
-#include "report/SirinaZnakova.h"
+#include "report/Izgled.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,8 @@ constexpr const char* A = "http://schemas.openxmlformats.org/drawingml/2006/main
 constexpr const char* PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 } // namespace ns
 
-// A4 with 2.5 cm margins, in twentieths of a point.
-constexpr int SirinaStranice = 11906;
-constexpr int VisinaStranice = 16838;
-constexpr int Margina = 1417;
-constexpr int SirinaTeksta = SirinaStranice - 2 * Margina;
-constexpr int MarginaCelije = 108;    // left and right, as in Word's tables
-constexpr double VelicinaSlova = 11;  // points, the Normal style
+using namespace izgled;
+
 constexpr double OmjerIndeksa = 0.65; // sub- and superscripts are set smaller
 
 std::string Xml(const pugi::xml_document& d) {
@@ -66,16 +62,8 @@ bool Boja(int32_t c) {
 }
 
 const char* StilId(int stil) {
-    switch (stil) {
-    case wd::StyleTitle:
-        return "Title";
-    case wd::StyleHeading1:
-        return "Heading1";
-    case wd::StyleHeading2:
-        return "Heading2";
-    default:
-        return nullptr;
-    }
+    const TStilNaslova* s = StilNaslova(stil);
+    return s ? s->Id : nullptr;
 }
 
 const char* Poravnanje(int p) {
@@ -108,8 +96,8 @@ class TPisacDokumenta {
         pugi::xml_node mar = sect.append_child("w:pgMar");
         for (const char* m : {"w:top", "w:right", "w:bottom", "w:left"})
             mar.append_attribute(m) = Margina;
-        mar.append_attribute("w:header") = 708;
-        mar.append_attribute("w:footer") = 708;
+        mar.append_attribute("w:header") = Podnozje;
+        mar.append_attribute("w:footer") = Podnozje;
         mar.append_attribute("w:gutter") = 0;
         return Xml(d);
     }
@@ -127,8 +115,8 @@ class TPisacDokumenta {
                 Val(ppr, "w:pStyle", stil);
             if (uCeliji) {
                 pugi::xml_node sp = ppr.append_child("w:spacing");
-                sp.append_attribute("w:before") = 40;
-                sp.append_attribute("w:after") = 40;
+                sp.append_attribute("w:before") = RazmakUCeliji;
+                sp.append_attribute("w:after") = RazmakUCeliji;
             }
             if (jc)
                 Val(ppr, "w:jc", jc);
@@ -236,7 +224,7 @@ class TPisacDokumenta {
             for (const char* strana :
                  {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
                 pugi::xml_node n = Val(b, strana, "single");
-                n.append_attribute("w:sz") = 4;
+                n.append_attribute("w:sz") = DebljinaOkvira;
                 n.append_attribute("w:space") = 0;
                 n.append_attribute("w:color") = "auto";
             }
@@ -338,34 +326,27 @@ std::string DocxStylesXml() {
     pugi::xml_node rpr = defs.append_child("w:rPrDefault").append_child("w:rPr");
     pugi::xml_node fonts = rpr.append_child("w:rFonts");
     for (const char* a : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
-        fonts.append_attribute(a) = "Arial";
-    Val(rpr, "w:sz", "22");
-    Val(rpr, "w:szCs", "22");
+        fonts.append_attribute(a) = Pismo;
+    Val(rpr, "w:sz", std::to_string(int(VelicinaSlova * 2)));
+    Val(rpr, "w:szCs", std::to_string(int(VelicinaSlova * 2)));
     Val(rpr, "w:lang", "hr-HR");
     pugi::xml_node sp =
         defs.append_child("w:pPrDefault").append_child("w:pPr").append_child("w:spacing");
-    sp.append_attribute("w:after") = 100;
-    sp.append_attribute("w:line") = 264;
+    sp.append_attribute("w:after") = RazmakNakon;
+    sp.append_attribute("w:line") = Prored;
     sp.append_attribute("w:lineRule") = "auto";
 
-    struct TStil {
-        const char* id;
-        const char* ime;
-        int prije, poslije, razina, velicina;
-    };
     pugi::xml_node normal = root.append_child("w:style");
     normal.append_attribute("w:type") = "paragraph";
     normal.append_attribute("w:default") = 1;
     normal.append_attribute("w:styleId") = "Normal";
     Val(normal, "w:name", "Normal");
     normal.append_child("w:qFormat");
-    for (const TStil& s :
-         {TStil{"Title", "Title", 0, 240, -1, 40}, TStil{"Heading1", "heading 1", 360, 120, 0, 30},
-          TStil{"Heading2", "heading 2", 240, 80, 1, 25}}) {
+    for (const TStilNaslova& s : StiloviNaslova) {
         pugi::xml_node st = root.append_child("w:style");
         st.append_attribute("w:type") = "paragraph";
-        st.append_attribute("w:styleId") = s.id;
-        Val(st, "w:name", s.ime);
+        st.append_attribute("w:styleId") = s.Id;
+        Val(st, "w:name", s.Ime);
         Val(st, "w:basedOn", "Normal");
         Val(st, "w:next", "Normal");
         st.append_child("w:qFormat");
@@ -373,15 +354,15 @@ std::string DocxStylesXml() {
         ppr.append_child("w:keepNext");
         ppr.append_child("w:keepLines");
         pugi::xml_node spc = ppr.append_child("w:spacing");
-        spc.append_attribute("w:before") = s.prije;
-        spc.append_attribute("w:after") = s.poslije;
-        if (s.razina >= 0)
-            Val(ppr, "w:outlineLvl", std::to_string(s.razina));
+        spc.append_attribute("w:before") = s.Prije;
+        spc.append_attribute("w:after") = s.Poslije;
+        if (s.Razina >= 0)
+            Val(ppr, "w:outlineLvl", std::to_string(s.Razina));
         pugi::xml_node r = st.append_child("w:rPr");
         r.append_child("w:b");
-        Val(r, "w:color", "1F3864");
-        Val(r, "w:sz", std::to_string(s.velicina));
-        Val(r, "w:szCs", std::to_string(s.velicina));
+        Val(r, "w:color", Hex(BojaNaslova));
+        Val(r, "w:sz", std::to_string(s.Velicina));
+        Val(r, "w:szCs", std::to_string(s.Velicina));
     }
     return Xml(d);
 }

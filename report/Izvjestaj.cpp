@@ -9,7 +9,7 @@
 namespace trabion {
 
 void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
-                    const std::string& slikaPresjeka, const std::string& slikaNacrta,
+                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
                     char separator) {
     TWordVeza W = OtvoriWord(word, separator);
     TSadrzaj S{W, U, R};
@@ -28,8 +28,8 @@ void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
     W.WordApp.ScreenUpdating(true);
 }
 
-void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const std::string& slikaPresjeka,
-                       const std::string& slikaNacrta, const std::string& put, char separator) {
+void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
+                       const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator) {
     TDocxWord word;
     IzvjestajUWord(word, U, R, slikaPresjeka, slikaNacrta, separator);
     word.Spremi(put);
@@ -45,7 +45,7 @@ DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi) {
     return celije;
 }
 
-void PisiUvod(TSadrzaj& S, const std::string& slikaPresjeka) {
+void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
     const TUlaz& U = S.U;
     const TRez& R = S.R;
     const std::string presjek = NazivPresjeka(U.Presjek);

@@ -10,13 +10,15 @@ namespace trabion {
 
 // Types the whole report through the back end: reaches Word, writes the content and switches
 // screen updating back on, also when the content stops with an error (which then goes on).
-// The picture files are skipped when they do not exist.
+// The cross-section and the drawing sheet come in memory, in the kind the back end embeds; a
+// missing one (nullptr) is skipped.
 void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
-                    const std::string& slikaPresjeka, const std::string& slikaNacrta,
+                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
                     char separator);
 
-// The report as a .docx file, written whole or not at all.
-void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const std::string& slikaPresjeka,
-                       const std::string& slikaNacrta, const std::string& put, char separator);
+// The report as a .docx file embedding the two pictures' .emf bytes, written whole or not at
+// all.
+void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
+                       const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator);
 
 } // namespace trabion

@@ -32,12 +32,12 @@ struct TSadrzaj {
 std::vector<std::string>
 DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi);
 
-void PisiUvod(TSadrzaj& S, const std::string& slikaPresjeka);      // title and chapters 1 to 3
-void PisiSavijanje(TSadrzaj& S);                                   // chapter 4
-void PisiPoprecnuSilu(TSadrzaj& S);                                // chapter 5
-void PisiSidrenje(TSadrzaj& S);                                    // chapter 6
-void PisiUporabljivost(TSadrzaj& S);                               // chapter 7
-void PisiSazetak(TSadrzaj& S);                                     // chapter 8
-void PisiNacrtIIskaz(TSadrzaj& S, const std::string& slikaNacrta); // chapter 9
+void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka);      // title and chapters 1 to 3
+void PisiSavijanje(TSadrzaj& S);                                       // chapter 4
+void PisiPoprecnuSilu(TSadrzaj& S);                                    // chapter 5
+void PisiSidrenje(TSadrzaj& S);                                        // chapter 6
+void PisiUporabljivost(TSadrzaj& S);                                   // chapter 7
+void PisiSazetak(TSadrzaj& S);                                         // chapter 8
+void PisiNacrtIIskaz(TSadrzaj& S, const TSlikaDokumenta* slikaNacrta); // chapter 9
 
 } // namespace trabion

@@ -1,6 +1,8 @@
 // Chapters 4 to 6: bending, shear and anchorage in the ultimate limit state.
 #include "report/IzvjestajDijelovi.h"
 
+#include "engine/PoprecnaSila.h"
+
 namespace trabion {
 
 namespace {
@@ -56,7 +58,8 @@ void PisiSavijanje(TSadrzaj& S) {
               true);
     S.Provjera("A_s1,req = " + S.B(R.AsReq, 2) + " {leq} A_s1 = " + S.B(R.AsDonja, 2) +
                    " {leq} A_s,max = " + S.B(R.AsMax, 2) + " cm^2",
-               R.AsReq - TolerancijaPovrsine <= R.AsDonja && R.AsDonja <= R.AsMax);
+               R.AsReq - TolerancijaPovrsine <= R.AsDonja && R.AsDonja <= R.AsMax &&
+                   !R.DonjaNeStane);
 
     S.Naslov("Gornja armatura", 2);
     S.Formula("Djelomična upetost na ležaju (9.2.1.2):",
@@ -68,7 +71,7 @@ void PisiSavijanje(TSadrzaj& S) {
                   (U.BrojGornjih > 0 ? zadan : "") + ",  A_s2 = " + S.B(R.AsGornja, 2) + " cm^2",
               true);
     S.Provjera("A_s2,req = " + S.B(R.As2Req, 2) + " {leq} A_s2 = " + S.B(R.AsGornja, 2) + " cm^2",
-               R.As2Req - TolerancijaPovrsine <= R.AsGornja);
+               R.As2Req - TolerancijaPovrsine <= R.AsGornja && !R.GornjaNeStane);
 }
 
 void PisiPoprecnuSilu(TSadrzaj& S) {
@@ -93,7 +96,7 @@ void PisiPoprecnuSilu(TSadrzaj& S) {
     S.Formula("V_Rd,max = b_w{dot}z{dot}{ni}_1{dot}f_cd/(cot{theta} + tan{theta}) = " +
               S.B(R.VRdMax, 2) + " kN");
     S.Provjera("V_Ed = " + S.B(R.VEdLez, 2) + " {leq} V_Rd,max = " + S.B(R.VRdMax, 2) + " kN",
-               R.PoprecnaOK);
+               DijagonaleNose(R));
     S.Formula("Spone:", "m = " + S.I(R.nKrakova) + " reza, {fi}" + S.I(R.fiSpone) +
                             ";   A_sw = " + S.B(R.Asw, 3) + " cm^2");
     S.Formula("Minimalna armatura:",
@@ -103,6 +106,9 @@ void PisiPoprecnuSilu(TSadrzaj& S) {
     if (!R.MinPoprecna)
         S.Formula("Potreban razmak uz ležaj:",
                   "s = A_sw{dot}z{dot}f_ywd{dot}cot{theta}/V_Ed,red = " + S.B(R.sReq, 1) + " cm");
+    if (!RazmakUzLezajNosi(R))
+        S.Provjera("s_ležaj = " + S.B(R.sLezaj, 1) + " cm {leq} s = " + S.B(R.sReq, 1) + " cm",
+                   false);
     if (R.LZona > 0) {
         S.Odlomak("Odabrano – Poz 3: uz ležajeve {fi}" + S.I(R.fiSpone) + "/" + S.B(R.sLezaj, 1) +
                       " cm na duljini " + S.B(R.LZona, 0) + " cm od lica ležaja, u sredini {fi}" +

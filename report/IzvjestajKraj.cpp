@@ -32,7 +32,7 @@ void PisiSazetak(TSadrzaj& S) {
     }
 }
 
-void PisiNacrtIIskaz(TSadrzaj& S, const std::string& slikaNacrta) {
+void PisiNacrtIIskaz(TSadrzaj& S, const TSlikaDokumenta* slikaNacrta) {
     const TUlaz& U = S.U;
     const TRez& R = S.R;
     S.W.WordSel.InsertBreak(wd::PageBreak);

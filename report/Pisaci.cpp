@@ -4,7 +4,6 @@
 #include "markup/Tekst.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace trabion {
 
@@ -36,7 +35,13 @@ std::string BrojEksp(double value, char separator) {
         --e;
         m = value / std::pow(10.0, e);
     }
-    return BrojTekst(m, 3, separator) + "{dot}10^" + std::to_string(e);
+    std::string mantisa = BrojTekst(m, 3, separator);
+    // 9.9996 rounds to 10,000: the power goes up and the mantissa is written again (1,000).
+    if (mantisa.find(separator) - (m < 0 ? 1 : 0) > 1) {
+        ++e;
+        mantisa = BrojTekst(value / std::pow(10.0, e), 3, separator);
+    }
+    return mantisa + "{dot}10^" + std::to_string(e);
 }
 
 std::string OcjenaTekst(bool ok) {
@@ -54,7 +59,7 @@ void PisiDio(TWordVeza& W, const std::u16string& tekst, bool subscript, bool sup
 }
 
 bool KrajIndeksa(char16_t c) {
-    static constexpr std::u16string_view kraj = u" =()+*/<>:;.\u00B7\u2264\u2265\u2192";
+    static constexpr std::u16string_view kraj = u" =()+*/<>:;.]\u00B7\u2264\u2265\u2192";
     return kraj.find(c) != std::u16string_view::npos;
 }
 
@@ -160,15 +165,14 @@ void PisiProvjeru(TWordVeza& W, std::string_view markup, bool ok) {
     W.WordSel.TypeParagraph();
 }
 
-void UmetniSliku(TWordVeza& W, const std::string& datoteka, double sirina) {
-    std::error_code ec;
-    if (datoteka.empty() || !std::filesystem::is_regular_file(datoteka, ec))
+void UmetniSliku(TWordVeza& W, const TSlikaDokumenta* slika, double sirina) {
+    if (slika == nullptr)
         return;
     W.WordSel.Style(wd::StyleNormal);
     W.WordSel.ParagraphFormat().Alignment(wd::AlignCenter);
-    InlineShape slika = W.WordSel.InlineShapes().AddPicture(datoteka, false, true);
-    slika.LockAspectRatio(wd::MsoTrue);
-    slika.Width(sirina);
+    InlineShape oblik = W.WordSel.InlineShapes().AddPicture(*slika, false, true);
+    oblik.LockAspectRatio(wd::MsoTrue);
+    oblik.Width(sirina);
     W.WordSel.TypeParagraph();
     W.WordSel.ParagraphFormat().Alignment(wd::AlignLeft);
 }

@@ -42,8 +42,8 @@ void PisiNaslov(TWordVeza& W, std::string_view markup, int razina);
 void PisiRedFormule(TWordVeza& W, std::string_view oznaka, std::string_view markup);
 // One paragraph: the text, an arrow and the green or red bold verdict.
 void PisiProvjeru(TWordVeza& W, std::string_view markup, bool ok);
-// One centred paragraph with the picture at `sirina` points; nothing when the file is missing.
-void UmetniSliku(TWordVeza& W, const std::string& datoteka, double sirina);
+// One centred paragraph with the picture at `sirina` points; nothing without a picture.
+void UmetniSliku(TWordVeza& W, const TSlikaDokumenta* slika, double sirina);
 // A bordered table with a bold, shaded header row, then an empty paragraph. `celije` holds
 // redaka x stupaca markup texts row by row; columns from `prviDesno` on (1-based) are
 // right-aligned below the header.

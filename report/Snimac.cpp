@@ -80,10 +80,11 @@ void TSnimacWorda::TypeParagraph() {
 void TSnimacWorda::ParagraphFormatAlignment(int poravnanje) {
     Pozivi.push_back("Selection.ParagraphFormat.Alignment = " + std::to_string(poravnanje));
 }
-int TSnimacWorda::InlineShapesAddPicture(const std::string& datoteka, bool linkToFile,
+// The picture shows as its place in the order of pictures, where Word's call names a file.
+int TSnimacWorda::InlineShapesAddPicture(const TSlikaDokumenta&, bool linkToFile,
                                          bool saveWithDocument) {
-    Pozivi.push_back("Selection.InlineShapes.AddPicture(\"" + datoteka + "\", " + Bool(linkToFile) +
-                     ", " + Bool(saveWithDocument) + ")");
+    Pozivi.push_back("Selection.InlineShapes.AddPicture(slika " + std::to_string(slika_ + 1) +
+                     ", " + Bool(linkToFile) + ", " + Bool(saveWithDocument) + ")");
     return ++slika_;
 }
 int TSnimacWorda::SelectionRange() {

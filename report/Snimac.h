@@ -32,7 +32,7 @@ class TSnimacWorda : public TWordPozadina {
     void TypeText(const std::u16string& tekst) override;
     void TypeParagraph() override;
     void ParagraphFormatAlignment(int poravnanje) override;
-    int InlineShapesAddPicture(const std::string& datoteka, bool linkToFile,
+    int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                bool saveWithDocument) override;
     int SelectionRange() override;
     void Collapse(int smjer) override;

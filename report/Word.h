@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace trabion {
 
@@ -38,6 +39,20 @@ struct TZnakovi {
     bool operator==(const TZnakovi&) const = default;
 };
 
+// A picture the caller hands over in memory, where Word takes a picture file. Each back end
+// embeds the kind it knows and refuses the others: the .docx a picture file's bytes
+// (TSlikaDatoteke), the PDF a form it can paint.
+class TSlikaDokumenta {
+  public:
+    virtual ~TSlikaDokumenta() = default;
+};
+
+// The bytes of an .emf or .png file.
+struct TSlikaDatoteke : TSlikaDokumenta {
+    explicit TSlikaDatoteke(std::string podaci) : Podaci(std::move(podaci)) {}
+    std::string Podaci;
+};
+
 // Whose font a Font member changes: the selection's (Tablica < 0) or one table row's range.
 struct TFontCilj {
     int Tablica = -1;
@@ -64,7 +79,7 @@ class TWordPozadina {
     virtual void TypeText(const std::u16string& tekst) = 0;
     virtual void TypeParagraph() = 0;
     virtual void ParagraphFormatAlignment(int poravnanje) = 0;
-    virtual int InlineShapesAddPicture(const std::string& datoteka, bool linkToFile,
+    virtual int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                        bool saveWithDocument) = 0;
     virtual int SelectionRange() = 0;
     virtual void Collapse(int smjer) = 0;
@@ -122,8 +137,8 @@ class InlineShape {
 class InlineShapes {
   public:
     explicit InlineShapes(TWordPozadina& p) : p_(&p) {}
-    InlineShape AddPicture(const std::string& datoteka, bool linkToFile, bool saveWithDocument) {
-        return {*p_, p_->InlineShapesAddPicture(datoteka, linkToFile, saveWithDocument)};
+    InlineShape AddPicture(const TSlikaDokumenta& slika, bool linkToFile, bool saveWithDocument) {
+        return {*p_, p_->InlineShapesAddPicture(slika, linkToFile, saveWithDocument)};
     }
 
   private:

@@ -1,8 +1,7 @@
 #include "app/Datoteke.h"
 #include "app/FormMain.h"
 #include "app/tests/LazniDijalozi.h"
-#include "drawing/EmfRisac.h"
-#include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/Slike.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,13 +11,32 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace trabion {
 namespace {
 
-QByteArray Procitaj(const QString& put) {
-    QFile f(put);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// One part of a .docx package; empty when there is none.
+QByteArray DioPaketa(const QString& put, const char* ime) {
+    QByteArray dio;
+    zip_t* z = zip_open(QFile::encodeName(put).constData(), ZIP_RDONLY, nullptr);
+    if (!z)
+        return dio;
+    zip_stat_t st;
+    if (zip_stat(z, ime, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, ime, 0)) {
+            dio.resize(qsizetype(st.size));
+            if (zip_fread(f, dio.data(), st.size) != zip_int64_t(st.size))
+                dio.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_discard(z);
+    return dio;
+}
+
+QByteArray Emf(const TSnimljenaSlika& s) {
+    return QByteArray::fromStdString(EmfSlikeQt(s));
 }
 
 // The temporary folder of the process points into a folder of the test while it runs.
@@ -39,6 +57,7 @@ struct NaredbaWord : ::testing::Test {
             qputenv("TMPDIR", stariTmpdir);
     }
     QString Put(const char* ime) const { return mapa.filePath(QString::fromUtf8(ime)); }
+    QStringList Datoteke() const { return QDir(mapa.path()).entryList(QDir::Files); }
 };
 
 TEST(PrivremenaMapa, EndsInADelimiter) {
@@ -48,28 +67,24 @@ TEST(PrivremenaMapa, EndsInADelimiter) {
     EXPECT_NE(mapa.substr(0, mapa.size() - 1).back(), '/');
 }
 
-TEST_F(NaredbaWord, PicturesOfThePagesAndTheReportOpened) {
-    w.BtnWord->click();
-    EXPECT_TRUE(dijalozi.Poruke.empty());
-    ASSERT_TRUE(w.MfPresjek && w.MfNacrt);
-    EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
+TEST_F(NaredbaWord, ReportEmbedsThePagesPicturesAndLeavesNoOtherFile) {
+    for (const char* raspon : {"5", "6.5"}) {
+        w.Polja[0]->setText(raspon); // each run embeds its own beam's pictures
+        dijalozi.Otvoreno.clear();
+        w.BtnWord->click();
+        EXPECT_TRUE(dijalozi.Poruke.empty());
+        ASSERT_TRUE(w.MfPresjek && w.MfNacrt);
+        EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
 
-    // the files hold the very pictures the pages show
-    const TQtMjerenjeTeksta mjerenje;
-    const auto emf = [&](const TSnimljenaSlika& s) {
-        const std::vector<uint8_t> b = EmfSlike(s, mjerenje);
-        return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-    };
-    const QByteArray presjek = Procitaj(Put("greda_presjek.emf"));
-    const QByteArray nacrt = Procitaj(Put("greda_nacrt.emf"));
-    ASSERT_GT(presjek.size(), 100);
-    EXPECT_EQ(presjek.mid(40, 4), " EMF");
-    EXPECT_EQ(presjek, emf(*w.MfPresjek));
-    EXPECT_EQ(nacrt, emf(*w.MfNacrt));
-
-    const QString dokument = Put("POZ_411_izvjestaj.docx");
-    ASSERT_EQ(dijalozi.Otvoreno, std::vector<QString>{dokument});
-    EXPECT_TRUE(Procitaj(dokument).startsWith("PK\x03\x04"));
+        const QString dokument = Put("POZ_411_izvjestaj.docx");
+        ASSERT_EQ(dijalozi.Otvoreno, std::vector<QString>{dokument});
+        const QByteArray slika = DioPaketa(dokument, "word/media/slika1.emf");
+        ASSERT_GT(slika.size(), 100);
+        EXPECT_EQ(slika.mid(40, 4), " EMF");
+        EXPECT_EQ(slika, Emf(*w.MfPresjek)) << raspon;
+        EXPECT_EQ(DioPaketa(dokument, "word/media/slika2.emf"), Emf(*w.MfNacrt)) << raspon;
+        EXPECT_EQ(Datoteke(), QStringList{"POZ_411_izvjestaj.docx"});
+    }
 }
 
 TEST_F(NaredbaWord, NothingToOpenItNamesTheFile) {
@@ -93,7 +108,7 @@ TEST_F(NaredbaWord, ReportFailureShowsItsPrefixAfterTheRefresh) {
         << dijalozi.Poruke[0].Tekst.toStdString();
     EXPECT_TRUE(dijalozi.Otvoreno.empty());
     EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
-    EXPECT_TRUE(QFile::exists(Put("greda_nacrt.emf")));
+    EXPECT_TRUE(Datoteke().isEmpty());
 }
 
 // Valid input no longer makes the design fail; a missing temporary folder is the failure left
@@ -112,7 +127,7 @@ TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
         EXPECT_TRUE(d.Otvoreno.empty());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
-    EXPECT_FALSE(QFile::exists(Put("greda_presjek.emf")));
+    EXPECT_TRUE(Datoteke().isEmpty());
 }
 
 TEST_F(NaredbaWord, InvalidInputOnlyShowsTheRule) {

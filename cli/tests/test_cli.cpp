@@ -208,7 +208,8 @@ TEST(TrabionCli, DecimalniZnakUDatotekama) {
 }
 
 TEST(TrabionCli, DatotekaKojaSeNeMozeZapisati) {
-    for (const char* opcija : {"--dxf", "--ifc", "--docx", "--png-presjek", "--pdf-nacrt"}) {
+    for (const char* opcija :
+         {"--dxf", "--ifc", "--docx", "--pdf", "--png-presjek", "--pdf-nacrt"}) {
         const Izlaz iz = Pokreni(std::string(opcija) + " /nepostojeca/mapa/x");
         EXPECT_EQ(iz.status, 1) << opcija;
         EXPECT_NE(iz.err.find("/nepostojeca/mapa/x"), std::string::npos) << iz.err;
@@ -256,6 +257,43 @@ struct PrivremenaDatoteka {
     }
     ~PrivremenaDatoteka() { std::filesystem::remove(put); }
     std::string Argument() const { return "'" + put.string() + "'"; }
+};
+
+} // namespace
+
+namespace {
+
+// A shell command's standard output.
+std::string Ispis(const std::string& naredba) {
+    std::string izlaz;
+    FILE* p = ::popen(naredba.c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        izlaz.append(buf, n);
+    if (p)
+        ::pclose(p);
+    return izlaz;
+}
+
+// One part of a .docx package, read with Python's zipfile.
+std::string DioPaketa(const std::filesystem::path& docx, const std::string& ime) {
+    return Ispis("/usr/bin/python3 -c 'import sys, zipfile; "
+                 "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' '" +
+                 docx.string() + "' '" + ime + "'");
+}
+
+struct TMapa {
+    std::filesystem::path put =
+        std::filesystem::temp_directory_path() / ("trabion_cli_mapa_" + std::to_string(::getpid()));
+    TMapa() {
+        std::filesystem::remove_all(put);
+        std::filesystem::create_directories(put / "tmp");
+        // Qt's runtime folder, private as Qt wants it, so Qt makes none in the temporary one
+        std::filesystem::create_directories(put / "rt");
+        std::filesystem::permissions(put / "rt", std::filesystem::perms::owner_all);
+    }
+    ~TMapa() { std::filesystem::remove_all(put); }
 };
 
 } // namespace
@@ -350,4 +388,65 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
         EXPECT_EQ(iz.status, 2) << pozicija;
         EXPECT_EQ(iz.err, std::string("U projektu nema pozicije ") + pozicija + ".\n");
     }
+}
+
+// Parallel runs share the temporary folder; each report embeds its own beam's pictures, and no
+// file is left there.
+TEST(TrabionCli, IzvjestajiUsporednihPokretanjaImajuSvojeSlike) {
+    const TMapa mapa;
+    const int n = 8;
+    std::string naredba;
+    for (int i = 0; i < n; ++i) {
+        const std::string p = (mapa.put / std::to_string(i)).string();
+        naredba += "TMPDIR='" + (mapa.put / "tmp").string() + "' XDG_RUNTIME_DIR='" +
+                   (mapa.put / "rt").string() + "' LC_ALL=C '" + TRABION_CLI +
+                   "' bw=" + std::to_string(20 + 5 * i) + " --docx '" + p +
+                   ".docx' --emf-presjek '" + p + "_presjek.emf' --emf-nacrt '" + p +
+                   "_nacrt.emf' >/dev/null 2>&1 &\n";
+    }
+    Ispis(naredba + "wait");
+    for (int i = 0; i < n; ++i) {
+        const auto p = mapa.put / std::to_string(i);
+        const std::string presjek = Procitaj(p.string() + "_presjek.emf");
+        ASSERT_GT(presjek.size(), 100u) << i;
+        EXPECT_EQ(DioPaketa(p.string() + ".docx", "word/media/slika1.emf"), presjek) << i;
+        EXPECT_EQ(DioPaketa(p.string() + ".docx", "word/media/slika2.emf"),
+                  Procitaj(p.string() + "_nacrt.emf"))
+            << i;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(mapa.put / "tmp"));
+}
+
+// The report PDF as a building authority receives it: A4, fonts embedded, the pictures as
+// vectors with their texts, every page numbered.
+TEST(TrabionCli, IzvjestajUPdf) {
+    const TMapa mapa;
+    const std::string pdf = (mapa.put / "izvjestaj.pdf").string();
+    const Izlaz iz = Pokreni("--decimal , --pdf '" + pdf + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(Procitaj(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_NE(Ispis("pdfinfo '" + pdf + "'").find("(A4)"), std::string::npos);
+    const auto fontovi = Linije(Ispis("pdffonts '" + pdf + "'"));
+    ASSERT_GT(fontovi.size(), 2u);
+    for (std::size_t i = 2; i < fontovi.size(); ++i)
+        EXPECT_TRUE(std::regex_search(fontovi[i], std::regex("^LiberationSans\\S* .* yes ")))
+            << fontovi[i];
+    EXPECT_EQ(Linije(Ispis("pdfimages -list '" + pdf + "'")).size(), 2u); // the header only
+    const std::string tekst = Ispis("pdftotext -raw '" + pdf + "' -");
+    for (const char* s : {"Proračun Trabion POZ 411", "PRESJEK A-A", "NACRT ARMATURE GREDE",
+                          "h/2) = 5,300 m", "stranica 1 od "})
+        EXPECT_NE(tekst.find(s), std::string::npos) << s;
+}
+
+TEST(TrabionCli, PdfKojiSeNeMozeZapisatiOstavljaStaruDatoteku) {
+    const TMapa mapa;
+    const auto pdf = mapa.put / "izvjestaj.pdf";
+    std::filesystem::create_directory(pdf); // a folder where the file should go
+    const Izlaz iz = Pokreni("--pdf '" + pdf.string() + "'");
+    EXPECT_EQ(iz.status, 1);
+    EXPECT_EQ(iz.err.rfind("Greška pri izvozu izvještaja u PDF: ", 0), 0u) << iz.err;
+    EXPECT_TRUE(std::filesystem::is_directory(pdf));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa.put),
+                            std::filesystem::directory_iterator()),
+              3); // tmp, rt and the folder: no temporary file left
 }

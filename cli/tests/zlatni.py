@@ -36,9 +36,16 @@ def ifc(put):
 
 
 def docx(put):
+    """The package's XML parts as one text, and each picture on its own."""
     with zipfile.ZipFile(put) as z:
-        return b"".join(z.read(ime) for ime in sorted(z.namelist()) if ime.endswith(".xml")
-                        or ime.endswith(".rels") or ime.endswith(".emf"))
+        imena = sorted(z.namelist())
+        xml = b"".join(z.read(ime) for ime in imena if ime.endswith((".xml", ".rels")))
+        # one element a line, so that a change shows as a readable diff
+        dijelovi = {"izvjestaj.xml": re.sub(rb">(?=<)", b">\n", xml)}
+        for ime in imena:
+            if ime.startswith("word/media/"):
+                dijelovi["izvjestaj_" + os.path.basename(ime)] = z.read(ime)
+        return dijelovi
 
 
 def izlazi(cli, argumenti, mapa):
@@ -56,7 +63,7 @@ def izlazi(cli, argumenti, mapa):
         "rez.json": json.stdout,
         "nacrt.dxf": open(put("nacrt.dxf"), "rb").read(),
         "model.ifc": ifc(put("model.ifc")),
-        "izvjestaj.xml": docx(put("izvjestaj.docx")),
+        **docx(put("izvjestaj.docx")),
         "nacrt.emf": open(put("nacrt.emf"), "rb").read(),
         "presjek.emf": open(put("presjek.emf"), "rb").read(),
         "nacrt.svg": open(put("nacrt.svg"), "rb").read(),

@@ -1,8 +1,9 @@
 #include "drawing/qt/Slike.h"
 
+#include "drawing/EmfRisac.h"
 #include "drawing/Presjek.h"
-#include "foundation/ZapisDatoteke.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -46,6 +47,12 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj) {
     p.setClipRect(QRectF(0, 0, slika.Sirina, slika.Visina));
     Iscrtaj(p, slika);
     p.restore();
+}
+
+std::string EmfSlikeQt(const TSnimljenaSlika& slika) {
+    OsigurajAplikaciju();
+    const std::vector<uint8_t> emf = EmfSlike(slika, TQtMjerenjeTeksta{});
+    return std::string(emf.begin(), emf.end());
 }
 
 QImage SlikaUImage(const TSnimljenaSlika& slika) {

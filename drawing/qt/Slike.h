@@ -23,6 +23,10 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj);
 // The picture at its logical size, one pixel per unit, on white (antialiased).
 QImage SlikaUImage(const TSnimljenaSlika& slika);
 
+// The bytes of the picture's .emf file, its texts measured with Qt's fonts (as the window and
+// the saved .emf files measure them).
+std::string EmfSlikeQt(const TSnimljenaSlika& slika);
+
 // Written whole or not at all; GreskaDatoteke names the file and the reason.
 void SpremiPng(const TSnimljenaSlika& slika, const std::string& put);
 void SpremiSvg(const TSnimljenaSlika& slika, const std::string& put);

@@ -1,6 +1,8 @@
 #include "drawing/Presjek.h"
 #include "PrimjeriPresjeka.h"
 #include "drawing/DxfRisac.h"
+#include "markup/SirinaZnakova.h"
+#include "markup/Tekst.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +272,43 @@ TEST(CrtajPresjek, ThroughTheDxfDrawer) {
     EXPECT_EQ(l[i + 2], "KOTE");
     EXPECT_EQ(l[i + 14], "C20/25  -  B500B  -  c = 25 mm  -  mjere u cm");
     EXPECT_NE(std::find(l.begin(), l.end(), "%%c8/30"), l.end());
+}
+
+// A wide T with two stirrup spacings: the mark texts would run past the right edge, so the
+// section moves left until the widest ends inside, in the picture and in any rectangle.
+TEST(CrtajPresjek, MarkTextsStayInsideAWideSection) {
+    const TPravokutnik okviri[] = {{0, 0, 760, 640}, {700, 500, 1300, 1060}};
+    for (const TPravokutnik& p : okviri) {
+        const int th = p.Lijevo == 0 ? 20 : 18;
+        SCOPED_TRACE(th);
+        TUlaz U;
+        TRez R;
+        test::ZadaniPrimjer(U, R);
+        const auto crtaj = [&] {
+            TSnimajuciRisac d(p.Desno, p.Dolje);
+            CrtajPresjek(d, p, U, R, "PRESJEK A-A", th, '.');
+            return d.Slika;
+        };
+        const TSnimljenaSlika jedan = crtaj(); // "{fi}8/30" fits
+        R.sLezaj = 17.5;
+        const TSnimljenaSlika dva = crtaj();
+
+        const TPoziv* spone = NadjiTekst(dva, "{fi}8/17.5 {crta} 30");
+        ASSERT_NE(spone, nullptr);
+        const auto& t = std::get<poziv::Tekst>(spone->Oblik);
+        double sirina = 0;
+        for (char16_t c : PretvoriTekst(t.Sadrzaj))
+            sirina += SirinaZnaka(c, false) * th;
+        EXPECT_LE(t.x + sirina, p.Desno);
+        // the whole column of marks moved with the section
+        const auto& t1 = std::get<poziv::Tekst>(NadjiTekst(jedan, "{fi}8/30")->Oblik);
+        EXPECT_LT(t.x, t1.x);
+        EXPECT_EQ(std::get<poziv::Tekst>(NadjiTekst(dva, "3{fi}22")->Oblik).x, t.x);
+        EXPECT_LT(Svi<poziv::Poligon>(dva)[0].Tocke[1].x, Svi<poziv::Poligon>(jedan)[0].Tocke[1].x);
+        // the text that fits ended inside without any move
+        double sirina1 = 0;
+        for (char16_t c : PretvoriTekst(t1.Sadrzaj))
+            sirina1 += SirinaZnaka(c, false) * th;
+        EXPECT_LE(t1.x + sirina1, p.Desno);
+    }
 }

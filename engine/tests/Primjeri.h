@@ -4,7 +4,9 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace trabion::test {
 
@@ -20,6 +22,18 @@ inline TRez Proracunaj(const TUlaz& U) {
     TRez R;
     ProracunGrede(U, R);
     return R;
+}
+
+// Effective depths (d, d2) of the bars a result shows, from the cover, the aggregate and the bars.
+inline std::pair<double, double> DubineSipki(const TUlaz& U, const TRez& R) {
+    const double c = U.cnom / 10.0;
+    const double a1 = R.fiSpone / 10.0 + c + R.fiDonja / 20.0;
+    double a = a1;
+    if (R.nRed2 > 0) {
+        const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
+        a = (R.nRed1 * a1 + R.nRed2 * (a1 + R.fiDonja / 10.0 + sv)) / (R.nRed1 + R.nRed2);
+    }
+    return {U.h - a, R.fiSpone / 10.0 + c + R.fiGornja / 20.0};
 }
 
 } // namespace trabion::test

@@ -238,3 +238,69 @@ TEST(ProracunGrede, NeizvedivaGredaImaOgranicenBrojSipkiINeZadovoljava) {
     EXPECT_EQ(siroka.nGornja, 28); // one full row of 28 mm bars
     EXPECT_FALSE(siroka.SavijanjeOK);
 }
+
+// Beams whose bars alternate between two arrangements until the pass limit: the result shows one
+// of them with the figures of its own depth, the one that covers its own requirement.
+TEST(ProracunGrede, NeslegnutaPetljaPokazujeSipkeNaVlastitojDubini) {
+    struct Primjer {
+        const char* naziv;
+        TUlaz U;
+        int nDonja, fiDonja;
+        double d;
+    };
+    const Primjer primjeri[] = {
+        {"plitka ploča", Zadani([](TUlaz& U) {
+             U.Presjek = 0;
+             U.bw = 100;
+             U.h = 20.6;
+             U.Lsv = 4.8;
+             U.bsup = 20;
+             U.VlastitaTezina = false;
+             U.g = 14.882;
+             U.q = 0;
+             U.RazredBetona = 0;
+             U.cnom = 20;
+             U.alfaCC = 1.0;
+         }),
+         5, 16, 17.0}, // 3 Ø20 at 16.8 cm fall short of their own requirement
+        {"poluT", Zadani([](TUlaz& U) {
+             U.Presjek = 2;
+             U.Lsv = 1.54;
+             U.bsup = 35;
+             U.bw = 66;
+             U.h = 49;
+             U.hf = 19;
+             U.RazmakL = 488;
+             U.RazmakD = 247;
+             U.beffZad = 335;
+             U.g = 2.5;
+             U.q = 68.8;
+             U.VlastitaTezina = true;
+             U.psi2 = 0.8;
+             U.RazredBetona = 6;
+             U.cnom = 32;
+             U.dg = 8;
+             U.gamaC = 1.31;
+             U.gamaS = 1.13;
+             U.alfaCC = 0.95;
+             U.wmax = 0.46;
+             U.ProgibL = 304;
+             U.RH = 34;
+             U.t0 = 30;
+             U.KlasaCementa = 'S';
+         }),
+         2, 20, 44.0}, // 4 Ø14 at 44.3 cm need 6.190 cm² and give 6.158
+    };
+    for (const Primjer& p : primjeri) {
+        SCOPED_TRACE(p.naziv);
+        const TRez R = Proracunaj(p.U);
+        EXPECT_EQ(R.nDonja, p.nDonja);
+        EXPECT_EQ(R.fiDonja, p.fiDonja);
+        const auto [d, d2] = test::DubineSipki(p.U, R);
+        EXPECT_NEAR(R.d, p.d, 1e-9);
+        EXPECT_DOUBLE_EQ(R.d, d);
+        EXPECT_DOUBLE_EQ(R.d2, d2);
+        EXPECT_LE(R.AsReq, R.AsDonja);
+        EXPECT_TRUE(R.SavijanjeOK);
+    }
+}

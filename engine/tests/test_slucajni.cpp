@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 using namespace trabion;
 
@@ -80,4 +81,34 @@ TEST(SlucajneGrede, ProracunZavrsavaSKonacnimRezultatima) {
         }
     }
     EXPECT_GT(proracunato, 1000);
+}
+
+// Also where the inner loop does not settle, the figures are those of the bars shown and the
+// bending verdict judges those bars at their own depth.
+TEST(SlucajneGrede, BrojkeIOcjenaPripadajuPrikazanimSipkama) {
+    std::mt19937 gen(1511);
+    int proracunato = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const TUlaz U = SlucajniUlaz(gen);
+        if (!Valjan(U))
+            continue;
+        const TRez R = test::Proracunaj(U);
+        ++proracunato;
+        const auto [d, d2] = test::DubineSipki(U, R);
+        ASSERT_DOUBLE_EQ(R.d, d) << n;
+        ASSERT_DOUBLE_EQ(R.d2, d2) << n;
+        ASSERT_DOUBLE_EQ(R.AsDonja, R.nDonja * PovrsinaSipke(R.fiDonja)) << n;
+        ASSERT_DOUBLE_EQ(R.AsGornja, R.nGornja * PovrsinaSipke(R.fiGornja)) << n;
+        if (R.SavijanjeOK) {
+            ASSERT_LE(R.AsReq - 1e-6, R.AsDonja) << n;
+            ASSERT_LE(R.As2Req - 1e-6, R.AsGornja) << n;
+        }
+        // a support spacing wider than required fails the shear, always with the 7,5 cm warning
+        if (R.sReq > 0 && R.sLezaj > R.sReq + 1e-9) {
+            ASSERT_FALSE(R.PoprecnaOK) << n;
+            ASSERT_NE(R.Upozorenja.find("Potreban razmak spona manji od 7,5 cm"), std::string::npos)
+                << n;
+        }
+    }
+    EXPECT_GT(proracunato, 2000);
 }

@@ -58,14 +58,13 @@ TEST(CitanjeDocx, DefaultDesignReadsBackWhole) {
     ZadaniUlaz(U);
     TRez R;
     ProracunGrede(U, R);
-    const std::string presjek = test::Datoteka("trabion_cit_presjek.emf", test::Emf(10000, 8000));
-    const std::string nacrt = test::Datoteka("trabion_cit_nacrt.png", test::Png(350, 400));
+    const TSlikaDatoteke presjek(test::Emf(10000, 8000));
+    const TSlikaDatoteke nacrt(test::Png(350, 400));
     const std::string docx =
         (std::filesystem::temp_directory_path() / "trabion_citanje.docx").string();
-    PisiIzvjestajDocx(U, R, presjek, nacrt, docx, ',');
+    PisiIzvjestajDocx(U, R, &presjek, &nacrt, docx, ',');
     const auto l = Procitaj(docx);
-    for (const std::string& f : {presjek, nacrt, docx})
-        std::filesystem::remove(f);
+    std::filesystem::remove(docx);
 
     const auto ima = [&](const std::string& s) {
         return std::find(l.begin(), l.end(), s) != l.end();

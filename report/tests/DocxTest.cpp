@@ -118,7 +118,6 @@ TEST(DocxWord, HeadingStylesAndTheParagraphAfterIsNormal) {
 }
 
 struct TSlika {
-    std::string ime;
     std::string sadrzaj;
     double sirina;
     long long cx, cy;
@@ -128,10 +127,9 @@ class SlikaTest : public testing::TestWithParam<TSlika> {};
 
 TEST_P(SlikaTest, EmbeddedAtTheWidthWithTheHeightInProportion) {
     const TSlika& s = GetParam();
-    const std::string put = test::Datoteka(s.ime, s.sadrzaj);
+    const TSlikaDatoteke slika(s.sadrzaj);
     TDoc d;
-    UmetniSliku(d.W, put, s.sirina);
-    std::filesystem::remove(put);
+    UmetniSliku(d.W, &slika, s.sirina);
     const pugi::xml_document x = d.Xml();
     const std::vector<std::string> cx = {std::to_string(s.cx), std::to_string(s.cx)};
     const std::vector<std::string> cy = {std::to_string(s.cy), std::to_string(s.cy)};
@@ -144,20 +142,17 @@ TEST_P(SlikaTest, EmbeddedAtTheWidthWithTheHeightInProportion) {
     EXPECT_EQ(d.word.Dokument().Slike.at(0).Podaci, s.sadrzaj);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vrste, SlikaTest,
-    testing::Values(TSlika{"trabion_t1.emf", test::Emf(10000, 5000), 300, 3810000, 1905000},
-                    TSlika{"trabion_t2.png", test::Png(200, 100), 453, 5753100, 2876550},
-                    TSlika{"trabion_t3.emf", test::Emf(5000, 10000), 100, 1270000, 2540000}));
+INSTANTIATE_TEST_SUITE_P(Vrste, SlikaTest,
+                         testing::Values(TSlika{test::Emf(10000, 5000), 300, 3810000, 1905000},
+                                         TSlika{test::Png(200, 100), 453, 5753100, 2876550},
+                                         TSlika{test::Emf(5000, 10000), 100, 1270000, 2540000}));
 
 TEST(DocxWord, PicturesGetTheirContentTypesRelationshipsAndUniqueIds) {
-    const std::string emf = test::Datoteka("trabion_r1.emf", test::Emf(100, 100));
-    const std::string png = test::Datoteka("trabion_r2.png", test::Png(4, 4));
+    const TSlikaDatoteke emf(test::Emf(100, 100));
+    const TSlikaDatoteke png(test::Png(4, 4));
     TDoc d;
-    UmetniSliku(d.W, emf, 10);
-    UmetniSliku(d.W, png, 10);
-    std::filesystem::remove(emf);
-    std::filesystem::remove(png);
+    UmetniSliku(d.W, &emf, 10);
+    UmetniSliku(d.W, &png, 10);
     std::map<std::string, std::string> dijelovi;
     for (auto& [ime, sadrzaj] : DocxDijelovi(d.word.Dokument()))
         dijelovi[ime] = sadrzaj;
@@ -178,16 +173,16 @@ TEST(DocxWord, PicturesGetTheirContentTypesRelationshipsAndUniqueIds) {
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "2"}));
 }
 
-TEST(DocxWord, AFileThatIsNoPictureIsAnErrorNamingIt) {
-    const std::string put = test::Datoteka("trabion_nije_slika.emf", "nije slika");
-    TDoc d;
-    try {
-        UmetniSliku(d.W, put, 10);
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(put), std::string::npos);
+TEST(DocxWord, BytesThatAreNoPictureAndAPictureOfAnotherKindAreErrors) {
+    struct TDrugaSlika : TSlikaDokumenta {};
+    const TSlikaDatoteke nijeSlika("nije slika");
+    const TDrugaSlika drugaSlika;
+    for (const TSlikaDokumenta* slika : {static_cast<const TSlikaDokumenta*>(&nijeSlika),
+                                         static_cast<const TSlikaDokumenta*>(&drugaSlika)}) {
+        TDoc d;
+        EXPECT_THROW(UmetniSliku(d.W, slika, 10), std::runtime_error);
+        EXPECT_TRUE(d.word.Dokument().Slike.empty());
     }
-    std::filesystem::remove(put);
 }
 
 TEST(DocxWord, PageBreakInAParagraphOfItsOwn) {

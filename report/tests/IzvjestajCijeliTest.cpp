@@ -7,7 +7,6 @@
 #include "report/Izvjestaj.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -103,7 +102,7 @@ TRez RezultatPravokutni() {
     R.zV = 43.966;
     R.nu1 = 0.528;
     R.VRdMax = 245.789;
-    R.PoprecnaOK = false; // the check line prints the flag, not a comparison of its own
+    R.PoprecnaOK = false; // the summary's verdict; the V_Rd,max line judges its own comparison
     R.nKrakova = 2;
     R.fiSpone = 10;
     R.Asw = 1.5708;
@@ -126,7 +125,7 @@ TRez RezultatPravokutni() {
     R.alfa5 = 0.7;
     R.lbd = 212.6;
     R.lRaspolozivo = 220;
-    R.SidrenjeOK = false; // as PoprecnaOK
+    R.SidrenjeOK = false; // the check line prints the flag, not a comparison of its own
     // chapter 7
     R.fck = 30;
     R.fcm = 38;
@@ -194,18 +193,14 @@ TRez RezultatPravokutni() {
 }
 
 struct TSlike {
-    std::string presjek = test::Datoteka("trabion_cijeli_presjek.png", test::Png(400, 300));
-    std::string nacrt = test::Datoteka("trabion_cijeli_nacrt.png", test::Png(350, 400));
-    ~TSlike() {
-        std::filesystem::remove(presjek);
-        std::filesystem::remove(nacrt);
-    }
+    TSlikaDatoteke presjek{test::Png(400, 300)};
+    TSlikaDatoteke nacrt{test::Png(350, 400)};
 };
 
 TDocxDokument Dokument(const TUlaz& U, const TRez& R) {
     const TSlike slike;
     TDocxWord w;
-    IzvjestajUWord(w, U, R, slike.presjek, slike.nacrt, ',');
+    IzvjestajUWord(w, U, R, &slike.presjek, &slike.nacrt, ',');
     return w.Dokument();
 }
 
@@ -254,13 +249,13 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "kN",
         "N|/Nosivost bez poprečne armature: /k = 1,640;   ρ_{l} = 0,0175;   v_{min} = 0,428 MPa",
         // ']' does not end a subscript
-        "N|V_{Rd,c} = max[C_{Rd,c}·k·(100ρ_{l}·f_{ck})^{(1/3)}; v_{min]}·b_{w}·d = max(61,24; "
+        "N|V_{Rd,c} = max[C_{Rd,c}·k·(100ρ_{l}·f_{ck})^{(1/3)}; v_{min}]·b_{w}·d = max(61,24; "
         "46,01) = 61,24 kN",
         "N|V_{Ed,red} > V_{Rd,c} → potrebna je proračunska poprečna armatura.",
         "N|/Nagib tlačnih dijagonala: /θ = 26,6°  (cotθ = 2,00);   z = 0,9d = 43,97 cm;   ν_{1} = "
         "0,528",
         "N|V_{Rd,max} = b_{w}·z·ν_{1}·f_{cd}/(cotθ + tanθ) = 245,79 kN",
-        "N|V_{Ed} = 170,23 ≤ V_{Rd,max} = 245,79 kN  →  [R]*NE ZADOVOLJAVA*",
+        "N|V_{Ed} = 170,23 ≤ V_{Rd,max} = 245,79 kN  →  [G]*ZADOVOLJAVA*",
         "N|/Spone: /m = 2 reza, Ø10;   A_{sw} = 1,571 cm^{2}",
         "N|/Minimalna armatura: /ρ_{w,min} = 0,08·√f_{ck}/f_{yk} = 0,00088 → s ≤ "
         "A_{sw}/(ρ_{w,min}·b_{w}) = 81,5 cm",
@@ -307,7 +302,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|σ_{s,qp} = 281,2 MPa;   h_{c,ef} = 12,13 cm;   ρ_{p,eff} = A_{s1}/(b_{w}·h_{c,ef}) = "
         "0,0612",
         "N|ε_{sm} - ε_{cm} = max[(σ_{s} - k_{t}·f_{ctm}/ρ_{p,eff}·(1 + "
-        "α_{e}·ρ_{p,eff}))/E_{s}; 0,6·σ_{s}/E_{s]} = 1,123·10^{-3}",
+        "α_{e}·ρ_{p,eff}))/E_{s}; 0,6·σ_{s}/E_{s}] = 1,123·10^{-3}",
         "N|s_{r,max} = 1,3·(h - x) = 185 mm",
         "N|w_{k} = s_{r,max}·(ε_{sm} - ε_{cm}) = 0,209 ≤ w_{max} = 0,20 mm  →  [R]*NE "
         "ZADOVOLJAVA*",

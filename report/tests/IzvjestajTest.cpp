@@ -1,12 +1,12 @@
 #include "Pomoc.h"
 
+#include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
 #include "report/Snimac.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -80,8 +80,10 @@ TUlaz Ulaz() {
     return U;
 }
 
-std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R, const std::string& presjek = "",
-                                   const std::string& nacrt = "", TDocxDokument* doc = nullptr) {
+std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R,
+                                   const TSlikaDokumenta* presjek = nullptr,
+                                   const TSlikaDokumenta* nacrt = nullptr,
+                                   TDocxDokument* doc = nullptr) {
     TDocxWord w;
     IzvjestajUWord(w, U, R, presjek, nacrt, ',');
     if (doc)
@@ -125,10 +127,11 @@ TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
             TSnimacWorda::TypeText(t);
         }
     } word;
-    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), "", "", ','), std::runtime_error);
+    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), nullptr, nullptr, ','),
+                 std::runtime_error);
     EXPECT_EQ(word.Pozivi.back(), "Application.ScreenUpdating = true");
     TSnimacWorda cijeli;
-    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), "", "", ',');
+    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), nullptr, nullptr, ',');
     EXPECT_EQ(
         std::count(cijeli.Pozivi.begin(), cijeli.Pozivi.end(), "Application.ScreenUpdating = true"),
         1);
@@ -137,7 +140,7 @@ TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
 
 TEST(Izvjestaj, InputTableUnderACommaSeparator) {
     TDocxDokument d;
-    Izvjestaj(Ulaz(), Rezultat(), "", "", &d);
+    Izvjestaj(Ulaz(), Rezultat(), nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(0));
     EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Veličina*", "*Vrijednost*"}));
     EXPECT_EQ(c.at(1), (std::vector<std::string>{"Svijetli raspon", "L_{sv} = 5,00 m"}));
@@ -203,9 +206,8 @@ TEST(Izvjestaj, RectangularChapterTwoIsSpanPictureAndArea) {
     TUlaz U = Ulaz();
     U.Presjek = 0;
     U.VlastitaTezina = false;
-    const std::string slika = test::Datoteka("trabion_izv_presjek.png", test::Png(4, 3));
-    const auto l = Izvjestaj(U, Rezultat(), slika);
-    std::filesystem::remove(slika);
+    const TSlikaDatoteke slika(test::Png(4, 3));
+    const auto l = Izvjestaj(U, Rezultat(), &slika);
     const auto i = std::find(l.begin(), l.end(), "H1|2. Poprečni presjek");
     ASSERT_NE(i, l.end());
     EXPECT_EQ(std::vector<std::string>(i + 1, i + 6),
@@ -303,6 +305,70 @@ TEST(Izvjestaj, ShearWithDesignReinforcementAndSupportZones) {
     EXPECT_EQ(Broj(l, "N|Nosivost srednje zone: V_{Rd,s} = "), 1);
     EXPECT_EQ(Broj(l, "N|*Odabrano – Poz 3: Ø"), 0);
     EXPECT_TRUE(Ima(l, "N|Ukupno 25 spona."));
+}
+
+// The line that starts with the prefix, and the one after it.
+std::pair<std::string, std::string> RedIPoslije(const std::vector<std::string>& l,
+                                                const std::string& pocetak) {
+    const auto i = std::find_if(l.begin(), l.end(), [&](const std::string& s) {
+        return s.compare(0, pocetak.size(), pocetak) == 0;
+    });
+    if (i == l.end() || i + 1 == l.end())
+        return {};
+    return {*i, *(i + 1)};
+}
+
+// A required spacing below the 5 cm floor: the support spacing fails although the struts hold.
+TEST(Izvjestaj, SupportSpacingWiderThanRequiredFails) {
+    TUlaz U = Ulaz();
+    U.Presjek = 0;
+    U.bw = 300;
+    U.h = 40;
+    U.g = 700;
+    U.q = 100;
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_EQ(R.fiSpone, 12);
+    ASSERT_DOUBLE_EQ(R.sLezaj, 5.0);
+    ASSERT_NEAR(R.sReq, 2.38, 0.005);
+    EXPECT_FALSE(R.PoprecnaOK);
+    EXPECT_NE(R.Upozorenja.find("- Potreban razmak spona manji od 7,5 cm – povećajte presjek ili "
+                                "koristite višerezne spone."),
+              std::string::npos);
+
+    const auto l = Izvjestaj(U, R);
+    const auto [razmak, provjera] = RedIPoslije(l, "N|Potreban razmak uz ležaj: ");
+    EXPECT_EQ(provjera, "N|s_{ležaj} = 5,0 cm ≤ s = 2,4 cm  →  [R]*NE ZADOVOLJAVA*");
+    const auto [dijagonale, spone] = RedIPoslije(l, "N|V_{Ed} = ");
+    EXPECT_EQ(dijagonale.substr(dijagonale.size() - 16), "[G]*ZADOVOLJAVA*") << dijagonale;
+    EXPECT_EQ(Broj(l, "N|s_{ležaj}"), 1);
+
+    // A spacing that carries gets no such row.
+    TRez nosi = Rezultat();
+    nosi.sReq = 17.5;
+    EXPECT_EQ(Broj(Izvjestaj(Ulaz(), nosi), "N|s_{ležaj}"), 0);
+}
+
+// Bars that could not be placed fail their check row whatever their area.
+TEST(Izvjestaj, BarsThatDoNotFitFailTheirCheckRow) {
+    TUlaz U = Ulaz();
+    U.BrojDonjih = 20;
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_TRUE(R.DonjaNeStane);
+    ASSERT_LE(R.AsReq, R.AsDonja);
+    ASSERT_LE(R.AsDonja, R.AsMax);
+    auto l = Izvjestaj(U, R);
+    const auto [odabrano, donja] = RedIPoslije(l, "N|*Odabrano – Poz 1: ");
+    EXPECT_EQ(donja.substr(donja.size() - 19), "[R]*NE ZADOVOLJAVA*") << donja;
+
+    TRez gornja = Rezultat();
+    gornja.GornjaNeStane = true;
+    l = Izvjestaj(Ulaz(), gornja);
+    EXPECT_TRUE(Ima(l, "N|A_{s2,req} = 2,26 ≤ A_{s2} = 2,26 cm^{2}  →  [R]*NE ZADOVOLJAVA*"));
+    EXPECT_EQ(Broj(l, "N|A_{s1,req} = 10,57 ≤ A_{s1} = 11,40 ≤ A_{s,max} = 192,80 cm^{2}  →  "
+                      "[G]*ZADOVOLJAVA*"),
+              1);
 }
 
 TEST(Izvjestaj, UncrackedSectionPassesCrackWidthWithoutFormulas) {
@@ -411,7 +477,7 @@ TEST(Izvjestaj, SummaryTablePlainVerdicts) {
     R.PukotineOK = false;
     R.LZona = 0;
     TDocxDokument d;
-    Izvjestaj(Ulaz(), R, "", "", &d);
+    Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(1));
     EXPECT_EQ(c.at(1)[1], "zadovoljava");
     EXPECT_EQ(c.at(5)[1], "w_{k} = 0,249 mm – NE ZADOVOLJAVA");
@@ -430,7 +496,7 @@ TEST(Izvjestaj, ScheduleSumsUnroundedMasses) {
     R.Pozicije[2] = {3, 8, 1, 2, 25, 45, 10, 35.4, ""};
     R.Vbeton = 0.36;
     TDocxDokument d;
-    const auto l = Izvjestaj(U, R, "", "", &d);
+    const auto l = Izvjestaj(U, R, nullptr, nullptr, &d);
     const auto c = test::Celije(d.Tablice.at(2));
     EXPECT_EQ(c.at(0), (std::vector<std::string>{"*Poz*", "*Ø [mm]*", "*Oblik*", "*L [m]*", "*kom*",
                                                  "*Ukupno [m]*", "*Masa [kg]*"}));
@@ -455,18 +521,18 @@ TEST(Izvjestaj, EmptyScheduleAndNoVolume) {
     R.BrojPozicija = 0;
     R.Vbeton = 0;
     TDocxDokument d;
-    const auto l = Izvjestaj(Ulaz(), R, "", "", &d);
+    const auto l = Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     EXPECT_EQ(d.Tablice.at(2).Redaka, 2);
     EXPECT_TRUE(Ima(l, "N|Armatura B500B:  0,0 kg  (0 kg/m^{3})"));
     R.BrojPozicija = 99; // never read past the six entries
-    Izvjestaj(Ulaz(), R, "", "", &d);
+    Izvjestaj(Ulaz(), R, nullptr, nullptr, &d);
     EXPECT_EQ(d.Tablice.at(2).Redaka, 8);
 }
 
 TEST(Izvjestaj, EmptyMarkKeepsTheTrailingBlankAndMissingPicturesAreSkipped) {
     TUlaz U = Ulaz();
     U.Oznaka = "";
-    const auto l = Izvjestaj(U, Rezultat(), "/nema/presjek.emf", "/nema/nacrt.emf");
+    const auto l = Izvjestaj(U, Rezultat());
     EXPECT_EQ(l.front(), "T|Proračun Trabion ");
     EXPECT_EQ(Broj(l, "N|[slika]"), 0);
     const auto i = std::find(l.begin(), l.end(), "H1|9. Nacrt armature i iskaz materijala");

@@ -4,8 +4,6 @@
 #include "markup/Tekst.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -66,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TFormula{"3,450{dot}10^-4", {"3,450·10", "^{-4}"}},
                     TFormula{"{sigma}_s,qp = 1", {"σ", "_{s,qp}", " = 1"}},
                     TFormula{"A_s2,req{leq}B", {"A", "_{s2,req}", "≤B"}},
-                    TFormula{"V_Ed,red {str} x", {"V", "_{Ed,red}", " → x"}}, TFormula{"", {}}));
+                    TFormula{"V_Ed,red {str} x", {"V", "_{Ed,red}", " → x"}},
+                    TFormula{"max[a; v_min]{dot}b_w", {"max[a; v", "_{min}", "]·b", "_{w}"}},
+                    TFormula{"[E_s] = GPa", {"[E", "_{s}", "] = GPa"}}, TFormula{"", {}}));
 
 struct TKraj {
     char16_t c;
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Znakovi, KrajIndeksaTest,
                                          TKraj{u':', true}, TKraj{u';', true}, TKraj{u'.', true},
                                          TKraj{u'\u00B7', true}, TKraj{u'\u2264', true},
                                          TKraj{u'\u2265', true}, TKraj{u'\u2192', true},
-                                         TKraj{u',', false}, TKraj{u'-', false}, TKraj{u'7', false},
-                                         TKraj{u'k', false}, TKraj{u'^', false}, TKraj{u'[', false},
-                                         TKraj{u'\u03C1', false}));
+                                         TKraj{u']', true}, TKraj{u',', false}, TKraj{u'-', false},
+                                         TKraj{u'7', false}, TKraj{u'k', false}, TKraj{u'^', false},
+                                         TKraj{u'[', false}, TKraj{u'\u03C1', false}));
 
 struct TBroj {
     double v;
@@ -108,19 +108,21 @@ TEST_P(BrojTekstTest, Formats) {
 }
 
 // decimala -1 stands for BrojEksp.
-INSTANTIATE_TEST_SUITE_P(Primjeri, BrojTekstTest,
-                         testing::Values(TBroj{2.5, 0, ',', "3"}, TBroj{-0.004, 2, ',', "0,00"},
-                                         TBroj{-2.5, 0, '.', "-3"}, TBroj{0.125, 2, ',', "0,13"},
-                                         TBroj{1234567.891, 3, ',', "1234567,891"},
-                                         TBroj{5.0, 2, '.', "5.00"}, TBroj{0, -1, ',', "0"},
-                                         TBroj{-0.00025, -1, ',', "-2,500{dot}10^-4"},
-                                         TBroj{1234, -1, ',', "1,234{dot}10^3"},
-                                         TBroj{0.000345, -1, ',', "3,450{dot}10^-4"},
-                                         TBroj{0.000345, -1, '.', "3.450{dot}10^-4"},
-                                         TBroj{1000, -1, ',', "1,000{dot}10^3"},
-                                         TBroj{0.001, -1, ',', "1,000{dot}10^-3"},
-                                         TBroj{7.5, -1, ',', "7,500{dot}10^0"},
-                                         TBroj{1e-15, -1, ',', "1,000{dot}10^-15"}));
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, BrojTekstTest,
+    testing::Values(
+        TBroj{2.5, 0, ',', "3"}, TBroj{-0.004, 2, ',', "0,00"}, TBroj{-2.5, 0, '.', "-3"},
+        TBroj{0.125, 2, ',', "0,13"}, TBroj{1234567.891, 3, ',', "1234567,891"},
+        TBroj{5.0, 2, '.', "5.00"}, TBroj{0, -1, ',', "0"},
+        TBroj{-0.00025, -1, ',', "-2,500{dot}10^-4"}, TBroj{1234, -1, ',', "1,234{dot}10^3"},
+        TBroj{0.000345, -1, ',', "3,450{dot}10^-4"}, TBroj{0.000345, -1, '.', "3.450{dot}10^-4"},
+        TBroj{1000, -1, ',', "1,000{dot}10^3"}, TBroj{0.001, -1, ',', "1,000{dot}10^-3"},
+        TBroj{7.5, -1, ',', "7,500{dot}10^0"}, TBroj{1e-15, -1, ',', "1,000{dot}10^-15"},
+        // a mantissa that rounds to ten moves to the next power
+        TBroj{2.5 * (50.0 - 10.0) * 1e-6, -1, ',', "1,000{dot}10^-4"},
+        TBroj{9.9996e-4, -1, ',', "1,000{dot}10^-3"},
+        TBroj{-9.99951e-4, -1, '.', "-1.000{dot}10^-3"},
+        TBroj{9.99949e5, -1, ',', "9,999{dot}10^5"}, TBroj{9.9999e-1, -1, ',', "1,000{dot}10^0"}));
 
 TEST(OcjenaTekst, WordsOfTheSummary) {
     EXPECT_EQ(OcjenaTekst(true), "zadovoljava");
@@ -219,25 +221,20 @@ TEST(PisiOdlomak, NormalStyleBoldAroundTheFormula) {
         (std::vector<std::string>{"Selection.Font.Bold = false", "Selection.TypeParagraph()"}));
 }
 
-TEST(UmetniSliku, MissingOrEmptyNameTypesNothing) {
-    const auto put = std::filesystem::temp_directory_path() / "trabion_nema_slike.emf";
-    std::filesystem::remove(put);
+TEST(UmetniSliku, NoPictureTypesNothing) {
     TSesija s;
-    UmetniSliku(s.W, put.string(), 300);
-    UmetniSliku(s.W, "", 300);
+    UmetniSliku(s.W, nullptr, 300);
     EXPECT_TRUE(s.snimac.Pozivi.empty());
 }
 
 TEST(UmetniSliku, CentredEmbeddedPictureAtTheWidthThenLeft) {
-    const auto put = std::filesystem::temp_directory_path() / "trabion_slika_pisaci.png";
-    std::ofstream(put) << "x";
+    const TSlikaDatoteke slika("x");
     TSesija s;
-    UmetniSliku(s.W, put.string(), 453);
-    std::filesystem::remove(put);
+    UmetniSliku(s.W, &slika, 453);
     EXPECT_EQ(s.snimac.Pozivi,
               (std::vector<std::string>{
                   "Selection.Style = -1", "Selection.ParagraphFormat.Alignment = 1",
-                  "Selection.InlineShapes.AddPicture(\"" + put.string() + "\", false, true)",
+                  "Selection.InlineShapes.AddPicture(slika 1, false, true)",
                   "InlineShape(1).LockAspectRatio = -1", "InlineShape(1).Width = 453",
                   "Selection.TypeParagraph()", "Selection.ParagraphFormat.Alignment = 0"}));
 }

@@ -1,5 +1,5 @@
 // Advance widths of Arial (and its metric twin Liberation Sans), in thousandths of an em.
-#include "report/SirinaZnakova.h"
+#include "markup/SirinaZnakova.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,14 @@
+// trabion-cli --pdf: the calculation report as a PDF file.
+#pragma once
+
+#include "engine/Zapisi.h"
+
+#include <string>
+
+namespace trabion {
+
+// The report with the section and the sheet as vector pictures. Numbers use the given decimal
+// separator.
+void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+} // namespace trabion

@@ -1,0 +1,123 @@
+#include "report/pdf/IzvjestajPdf.h"
+
+#include "foundation/ZapisDatoteke.h"
+#include "report/Izgled.h"
+#include "report/Izvjestaj.h"
+#include "report/pdf/PdfWord.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <cmath>
+#include <stdexcept>
+
+namespace trabion {
+
+namespace {
+
+constexpr double TockaTwipa = 1 / 20.0;
+constexpr double VelicinaPodnozja = 9; // points
+
+// Moves a title or heading that ends a page to the next one, with the paragraph after it. The
+// rest of the document is laid out again after each move, as the pages after it shift.
+void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
+    QAbstractTextDocumentLayout* raspored = doc.documentLayout();
+    const auto stranica = [&](double y) { return int(std::floor(y / visinaStranice)); };
+    for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        if (!TPdfWord::DrziUzSljedeci(b.blockFormat()))
+            continue;
+        const QTextBlock sljedeci = b.next();
+        const QRectF naslov = raspored->blockBoundingRect(b);
+        const QRectF tekst = raspored->blockBoundingRect(sljedeci);
+        const QTextLayout* linije = sljedeci.layout();
+        const double prvaLinija =
+            tekst.top() + (linije->lineCount() > 0 ? linije->lineAt(0).rect().bottom() : 0);
+        if (stranica(naslov.top()) == stranica(prvaLinija))
+            continue;
+        QTextCursor c(b);
+        QTextBlockFormat f;
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.mergeBlockFormat(f);
+        doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
+    }
+}
+
+// Paints the laid-out document in pages of the text area, each with its number in the footer;
+// titles and headings go to the next page with the paragraph that follows them.
+// The text area of a page in the device's pixels.
+QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
+    const double tocka = uredaj.logicalDpiY() / 72.0;
+    return QSizeF(izgled::SirinaTeksta * TockaTwipa * tocka,
+                  (izgled::VisinaStranice - 2 * izgled::Margina) * TockaTwipa * tocka);
+}
+
+void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
+    const double tocka = uredaj.logicalDpiY() / 72.0;
+    const QSizeF podrucje = PodrucjeTeksta(uredaj);
+    DrziNasloveUzTekst(doc, podrucje.height());
+    const int stranica = doc.pageCount();
+
+    QFont pismo(QString::fromLatin1(izgled::Pismo));
+    pismo.setPointSizeF(VelicinaPodnozja);
+    pismo.setHintingPreference(QFont::PreferNoHinting);
+    const double dnoPodnozja =
+        (izgled::VisinaStranice - izgled::Margina - izgled::Podnozje) * TockaTwipa * tocka;
+
+    QPainter p;
+    if (!p.begin(&uredaj))
+        throw std::runtime_error("Ispis se ne može započeti.");
+    for (int i = 0; i < stranica; ++i) {
+        if (i > 0 && !uredaj.newPage())
+            throw std::runtime_error("Nova stranica se ne može započeti.");
+        const QRectF dio(QPointF(0, i * podrucje.height()), podrucje);
+        p.save();
+        p.translate(0, -dio.top());
+        p.setClipRect(dio);
+        QAbstractTextDocumentLayout::PaintContext kontekst;
+        kontekst.clip = dio;
+        kontekst.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, kontekst);
+        p.restore();
+
+        p.setFont(QFont(pismo, &uredaj));
+        p.setPen(Qt::black);
+        const QString podnozje = QStringLiteral("stranica %1 od %2").arg(i + 1).arg(stranica);
+        p.drawText(QRectF(0, 0, podrucje.width(), dnoPodnozja), Qt::AlignHCenter | Qt::AlignBottom,
+                   podnozje);
+    }
+    p.end();
+}
+
+} // namespace
+
+void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
+                   char separator, QPagedPaintDevice& uredaj) {
+    const double margina = izgled::Margina * TockaTwipa;
+    uredaj.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(margina, margina, margina, margina),
+                                     QPageLayout::Point));
+    TPdfWord word(uredaj);
+    // paged from the start, so the text is laid out once
+    word.Dokument().setPageSize(PodrucjeTeksta(uredaj));
+    IzvjestajUWord(word, U, R, presjek, nacrt, separator);
+    IspisiStranice(word.Dokument(), uredaj);
+}
+
+void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
+                      const TSlikaPdf* nacrt, const std::string& put, char separator) {
+    QByteArray pdf;
+    {
+        QBuffer spremnik(&pdf);
+        spremnik.open(QIODevice::WriteOnly);
+        QPdfWriter pisac(&spremnik);
+        pisac.setCreator(QStringLiteral("Trabion"));
+        pisac.setTitle(QString::fromUtf8("Proračun Trabion " + U.Oznaka));
+        IzvjestajUPdf(U, R, presjek, nacrt, separator, pisac);
+    }
+    ZapisiDatoteku(put, std::string_view(pdf.constData(), size_t(pdf.size())));
+}
+
+} // namespace trabion

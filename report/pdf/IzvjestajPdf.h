@@ -1,0 +1,24 @@
+// The calculation report as PDF: the report's content typed through the PDF back end, laid out
+// on A4 pages with the .docx's margins and numbered in the footer.
+#pragma once
+
+#include "engine/Zapisi.h"
+#include "report/pdf/PdfWord.h"
+
+#include <string>
+
+class QPagedPaintDevice;
+
+namespace trabion {
+
+// Paints the report onto the device (a QPdfWriter, or a QPrinter for printing), A4 portrait with
+// the .docx's margins, "stranica N od M" in every page's footer; the painting ends with the last
+// page. A missing picture (nullptr) is left out. Needs a QGuiApplication.
+void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
+                   char separator, QPagedPaintDevice& uredaj);
+
+// The report as a PDF file, made in memory and written whole or not at all (GreskaDatoteke).
+void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
+                      const TSlikaPdf* nacrt, const std::string& put, char separator);
+
+} // namespace trabion

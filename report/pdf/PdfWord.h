@@ -1,0 +1,105 @@
+// The PDF back end of the Word-like layer: the automation calls type into a QTextDocument with
+// the .docx's styles, tables and page; pictures go in as vector pictures that the layout paints.
+#pragma once
+
+#include "report/Word.h"
+
+#include <QSizeF>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QRectF;
+class QTextTable;
+
+namespace trabion {
+
+// A picture the PDF paints as vectors: its logical size (the drawings' units, 96 to the inch)
+// and the painting of it stretched into a rectangle of the page.
+struct TSlikaPdf : TSlikaDokumenta {
+    TSlikaPdf(QSizeF velicina, std::function<void(QPainter&, const QRectF&)> crtaj)
+        : Velicina(velicina), Crtaj(std::move(crtaj)) {}
+    QSizeF Velicina;
+    std::function<void(QPainter&, const QRectF&)> Crtaj;
+};
+
+class TObjektSlike;
+
+class TPdfWord : public TWordPozadina {
+  public:
+    // Lays the document out for the device: its lengths are the device's pixels.
+    explicit TPdfWord(QPaintDevice& uredaj);
+    ~TPdfWord() override;
+
+    QTextDocument& Dokument() { return doc_; }
+    // Titles and headings keep to the paragraph after them (a block property).
+    static bool DrziUzSljedeci(const QTextBlockFormat& f);
+
+    void Visible(bool) override {}
+    void DocumentsAdd() override;
+    // Off: the layout waits until it is switched on again (one edit block).
+    void ScreenUpdating(bool v) override;
+    void Style(int stil) override;
+    void FontBold(TFontCilj cilj, bool v) override;
+    void FontItalic(TFontCilj cilj, bool v) override;
+    void FontSubscript(TFontCilj cilj, bool v) override;
+    void FontSuperscript(TFontCilj cilj, bool v) override;
+    void FontColor(TFontCilj cilj, int32_t boja) override;
+    void TypeText(const std::u16string& tekst) override;
+    void TypeParagraph() override;
+    void ParagraphFormatAlignment(int poravnanje) override;
+    int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
+                               bool saveWithDocument) override;
+    int SelectionRange() override;
+    void Collapse(int) override {}
+    void EndKey(int jedinica) override;
+    void InsertBreak(int vrsta) override;
+    void LockAspectRatio(int slika, int v) override;
+    void Width(int slika, double tocke) override;
+    int TablesAdd(int range, int redaka, int stupaca) override;
+    void BordersEnable(int tablica, bool v) override;
+    void ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) override;
+    void CellSelect(int tablica, int redak, int stupac) override;
+    void ColumnsAutoFit(int tablica) override;
+
+    // An embedded picture: what it paints and its displayed size in device pixels.
+    struct TSlika {
+        const TSlikaPdf* Slika; // the caller's, alive while the report is laid out and painted
+        QSizeF Velicina;
+        bool ZakljucanOmjer = false;
+        QTextCursor Znak; // selects the picture's object character
+    };
+
+  private:
+    struct TTablica {
+        QTextTable* Tablica;
+        std::vector<bool> Podebljan; // per row: Rows(i).Range.Font.Bold
+    };
+
+    QTextDocument doc_;
+    double tocka_; // device pixels per point
+    std::unique_ptr<TObjektSlike> objekt_;
+    bool otvoren_ = false;
+    bool bezAzuriranja_ = false;
+    QTextCursor sel_;
+    TZnakovi font_;
+    int stil_ = wd::StyleNormal;
+    int tablica_ = -1; // the table whose cell is selected, or -1 in the body
+    int redak_ = 0;
+    std::vector<TTablica> tablice_;
+    std::vector<TSlika> slike_;
+
+    void Otvoren() const;
+    // Format lengths are pixels of Qt's default resolution, which the layout scales to the device.
+    static double Twip(int twipova);
+    QTextBlockFormat FormatOdlomka(int stil, Qt::Alignment poravnanje) const;
+    QTextCharFormat FormatZnakova() const;
+    TTablica& Tablica(int id);
+    TSlika& Slika(int id);
+};
+
+} // namespace trabion

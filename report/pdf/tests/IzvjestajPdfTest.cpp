@@ -1,0 +1,221 @@
+// The report PDF read back by poppler's tools: the .docx report's text in order, embedded fonts,
+// vector pictures, and the file written whole or not at all.
+#include "report/pdf/IzvjestajPdf.h"
+#include "engine/ProracunGrede.h"
+#include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
+#include "markup/Tekst.h"
+#include "report/Docx.h"
+#include "report/Izvjestaj.h"
+#include "report/Pisaci.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace trabion {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Naredba(const std::string& naredba) {
+    std::string izlaz;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(naredba.c_str(), "r"), pclose);
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0)
+        izlaz.append(buf, n);
+    return izlaz;
+}
+
+std::string Procitaj(const fs::path& put) {
+    std::ifstream f(put, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string BezRazmaka(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r')
+            r += c;
+    return r;
+}
+
+// A vector picture: a frame, a diagonal and a label.
+TSlikaPdf TestnaSlika(const char* natpis) {
+    return TSlikaPdf(QSizeF(400, 300), [natpis](QPainter& p, const QRectF& cilj) {
+        p.save();
+        p.setFont(QFont(QStringLiteral("Arial")));
+        p.drawRect(cilj);
+        p.drawLine(cilj.topLeft(), cilj.bottomRight());
+        p.drawText(cilj, Qt::AlignCenter, QString::fromUtf8(natpis));
+        p.restore();
+    });
+}
+
+struct TGreda {
+    const char* ime;
+    void (*postavi)(TUlaz&);
+};
+
+// Every paragraph and table cell of the .docx report, in order, as text.
+std::vector<std::string> TekstDocx(const TUlaz& U, const TRez& R) {
+    TDocxWord word;
+    IzvjestajUWord(word, U, R, nullptr, nullptr, ',');
+    std::vector<std::string> dijelovi;
+    const auto odlomak = [&](const TDocxOdlomak& o) {
+        std::u16string t;
+        for (const TDocxDio& d : o.Dijelovi)
+            t += d.Tekst;
+        if (!t.empty())
+            dijelovi.push_back(Utf8IzUtf16(t));
+    };
+    const TDocxDokument& d = word.Dokument();
+    for (const TDocxBlok& b : d.Tijelo) {
+        if (b.Tablica < 0) {
+            odlomak(b.Odlomak);
+            continue;
+        }
+        const TDocxTablica& t = d.Tablice[size_t(b.Tablica)];
+        for (int i = 1; i <= t.Redaka; ++i)
+            for (int j = 1; j <= t.Stupaca; ++j)
+                for (const TDocxOdlomak& o : t.Celija(i, j))
+                    odlomak(o);
+    }
+    return dijelovi;
+}
+
+class IzvjestajPdf : public testing::TestWithParam<TGreda> {
+  protected:
+    fs::path put = fs::temp_directory_path() /
+                   ("trabion_pdf_" + std::to_string(getpid()) + "_" + GetParam().ime + ".pdf");
+    TUlaz U;
+    TRez R;
+    void SetUp() override {
+        ZadaniUlaz(U);
+        GetParam().postavi(U);
+        ProracunGrede(U, R);
+        const TSlikaPdf presjek = TestnaSlika("SLIKA PRESJEKA");
+        const TSlikaPdf nacrt = TestnaSlika("SLIKA NACRTA");
+        PisiIzvjestajPdf(U, R, &presjek, &nacrt, put.string(), ',');
+    }
+    void TearDown() override { fs::remove(put); }
+};
+
+TEST_P(IzvjestajPdf, HoldsEveryParagraphAndCellOfTheDocxInOrder) {
+    std::string pdf = Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -");
+    ASSERT_FALSE(pdf.empty()) << "pdftotext";
+    // the footers, which the .docx does not have, end each page
+    const std::regex podnozje("stranica ([0-9]+) od ([0-9]+)\n\f");
+    std::smatch m;
+    int stranica = 0;
+    std::vector<int> ukupno;
+    std::string bezPodnozja;
+    for (auto it = pdf.cbegin(); std::regex_search(it, pdf.cend(), m, podnozje); it = m[0].second) {
+        EXPECT_EQ(std::stoi(m[1]), ++stranica);
+        ukupno.push_back(std::stoi(m[2]));
+        bezPodnozja += std::string(it, m[0].first) + "\n";
+    }
+    EXPECT_GE(stranica, 4);
+    EXPECT_EQ(ukupno, std::vector<int>(size_t(stranica), stranica));
+    EXPECT_EQ(std::count(pdf.begin(), pdf.end(), '\f'), stranica);
+    const std::string tekst = BezRazmaka(bezPodnozja);
+    size_t pozicija = 0;
+    std::string prethodni;
+    for (const std::string& dio : TekstDocx(U, R)) {
+        const size_t nadjen = tekst.find(BezRazmaka(dio), pozicija);
+        ASSERT_NE(nadjen, std::string::npos)
+            << "missing or out of order: " << dio << "\nafter: " << prethodni;
+        pozicija = nadjen + BezRazmaka(dio).size();
+        prethodni = dio + " @" + std::to_string(nadjen);
+    }
+}
+
+TEST_P(IzvjestajPdf, OnlyEmbeddedFontsAndNoRasterImage) {
+    const std::string fontovi = Naredba("pdffonts '" + put.string() + "'");
+    std::istringstream linije(fontovi);
+    std::string l;
+    int broj = 0;
+    for (int i = 0; std::getline(linije, l); ++i) {
+        if (i < 2)
+            continue; // the header lines
+        ++broj;
+        EXPECT_NE(l.find(" yes "), std::string::npos) << l;
+        EXPECT_EQ(l.rfind("LiberationSans", 0), 0u) << l; // Arial's metric twin, as the .docx
+    }
+    EXPECT_GE(broj, 2);
+    const std::string slike = Naredba("pdfimages -list '" + put.string() + "'");
+    EXPECT_EQ(std::count(slike.begin(), slike.end(), '\n'), 2) << slike; // the header only
+    EXPECT_NE(Naredba("pdftotext '" + put.string() + "' -").find("SLIKA NACRTA"),
+              std::string::npos);
+}
+
+void Zadana(TUlaz&) {}
+// Doubly reinforced, rectangular, with denser stirrups at the supports.
+void Dvostruka(TUlaz& U) {
+    U.Presjek = 0;
+    U.bw = 25;
+    U.h = 50;
+    U.g = 40;
+    U.q = 25;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grede, IzvjestajPdf,
+                         testing::Values(TGreda{"zadana", Zadana}, TGreda{"dvostruka", Dvostruka}),
+                         [](const auto& i) { return std::string(i.param.ime); });
+
+TEST(IzvjestajPdfGreda, TheSecondBeamIsDoublyReinforcedWithTwoStirrupZones) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    Dvostruka(U);
+    TRez R;
+    ProracunGrede(U, R);
+    EXPECT_GT(R.As2Req, 0);
+    EXPECT_GT(R.LZona, 0);
+    EXPECT_LT(R.sLezaj, R.sSredina);
+}
+
+TEST(IzvjestajPdfDatoteka, WrittenWholeOrNotAtAll) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TRez R;
+    ProracunGrede(U, R);
+    const fs::path put =
+        fs::temp_directory_path() / ("trabion_pdf_staro_" + std::to_string(getpid()) + ".pdf");
+    ZapisiDatoteku(put.string(), "staro");
+    const TSlikaPdf pokvarena(QSizeF(10, 10), [](QPainter&, const QRectF&) {
+        throw std::runtime_error("slika se ne može nacrtati");
+    });
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, &pokvarena, nullptr, put.string(), ','),
+                 std::runtime_error);
+    EXPECT_EQ(Procitaj(put), "staro");
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, nullptr, nullptr, "/nema/mape/izvjestaj.pdf", ','),
+                 GreskaDatoteke);
+    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    EXPECT_EQ(Procitaj(put).rfind("%PDF-", 0), 0u);
+    fs::remove(put);
+}
+
+TEST(PdfWord, EmbedsOnlyVectorPictures) {
+    QPdfWriter pisac(QStringLiteral("/dev/null"));
+    TPdfWord word(pisac);
+    TWordVeza W = OtvoriWord(word, ',');
+    const TSlikaDatoteke emf("bajtovi .emf datoteke");
+    EXPECT_THROW(UmetniSliku(W, &emf, 100), std::runtime_error);
+    const TSlikaPdf slika = TestnaSlika("");
+    UmetniSliku(W, &slika, 150);
+    EXPECT_EQ(word.Dokument().toPlainText(), QString(QChar::ObjectReplacementCharacter) + "\n");
+}
+
+} // namespace
+} // namespace trabion
