@@ -3,6 +3,7 @@
 #include "engine/Greska.h"
 #include "ifc/IfcProjekta.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace trabion {

@@ -87,13 +87,13 @@ void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCs
     bool ispravan = true;
     const std::vector<std::string> zaglavlje = citac.Slog(ispravan);
     if (!ispravan || PrazanSlog(zaglavlje))
-        throw GreskaUlaza("Tablica nema ispravan prvi red s imenima polja.");
+        throw GreskaUlaza("Red 1: tablica nema ispravan prvi red s imenima polja.");
     std::set<std::string> imena;
     for (const std::string& ime : zaglavlje) {
         if (!NadjiPolje(Obrezi(ime)))
-            throw GreskaUlaza("Stupac \"" + ime + "\" nije polje ulaza.");
+            throw GreskaUlaza("Red 1: stupac \"" + ime + "\" nije polje ulaza.");
         if (!imena.insert(Obrezi(ime)).second)
-            throw GreskaUlaza("Stupac \"" + ime + "\" navodi se dvaput.");
+            throw GreskaUlaza("Red 1: stupac \"" + ime + "\" navodi se dvaput.");
     }
 
     TUlaz zadani;

@@ -18,8 +18,8 @@ struct TRedCsv {
     std::string Greska;  // the message of a row that is not a valid input, naming the field
 };
 
-// Calls `red` for each row in order. Throws GreskaUlaza for a file without a header or with a
-// column that is not an input field (or given twice).
+// Calls `red` for each row in order. Throws GreskaUlaza ("Red 1: ...") for a file without a
+// header or with a column that is not an input field (or given twice).
 void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCsv&)>& red);
 
 // One field for a CSV file: quoted when it holds the separator, a quote or a line break.

@@ -85,16 +85,18 @@ def izlaz_po_pozicijama(mapa):
     pozicije[2]["Oznaka"] = "A:1"  # the same file name as A/1
     projekt(put, pozicije)
     van = os.path.join(mapa, "izlaz")
-    rc, _, err = pokreni("--projekt", put, "--izlaz", van, "--formati", "dxf,ifc,docx,svg-nacrt")
+    rc, _, err = pokreni("--projekt", put, "--izlaz", van, "--formati", "dxf,ifc,docx,pdf,svg-nacrt")
     provjeri(rc == 0 and err == "", f"--izlaz: izlaz {rc}, {err}")
     ocekivano = sorted(f"{s}{n}" for s in ("POZ_1000", "A_1", "A_1_2")
-                       for n in (".dxf", ".ifc", ".docx", "_nacrt.svg"))
+                       for n in (".dxf", ".ifc", ".docx", ".pdf", "_nacrt.svg"))
     provjeri(sorted(os.listdir(van)) == ocekivano, "--izlaz: datoteke " + str(sorted(os.listdir(van))))
     for s in ("POZ_1000", "A_1", "A_1_2"):
         dxf = ezdxf.readfile(os.path.join(van, s + ".dxf"))
         provjeri(len(dxf.modelspace()) > 0, s + ".dxf je prazan")
         dokument = docx.Document(os.path.join(van, s + ".docx"))
         provjeri(len(dokument.paragraphs) > 10, s + ".docx nema izvještaj")
+        with open(os.path.join(van, s + ".pdf"), "rb") as pdf:
+            provjeri(pdf.read(5) == b"%PDF-", s + ".pdf nije PDF")
     provjeri("A:1" in open(os.path.join(van, "A_1_2.ifc"), encoding="ascii").read()
              or "'A:1'" in open(os.path.join(van, "A_1_2.ifc"), encoding="ascii").read(),
              "A_1_2.ifc nije greda A:1")
