@@ -4,6 +4,7 @@
 #include "projekt/CsvUlaza.h"
 
 #include <array>
+#include <utility>
 
 namespace trabion {
 
@@ -99,8 +100,9 @@ std::string RedTablice(const TPozicijaProjekta& P, char decimalni) {
     Dodaj(s, U.Oznaka, SirinaOznake);
     if (Znakova(U.Oznaka) >= SirinaOznake) // a long mark keeps a blank before the next column
         s += ' ';
-    Dodaj(s, Presjek(U, decimalni), SirinaPresjeka);
-    Dodaj(s, FiksniBroj(U.Lsv, 2, decimalni), SirinaRaspona, true);
+    const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
+    Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
+    Dodaj(s, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : "", SirinaRaspona, true);
     s += "  ";
     if (!ImaProracun(P))
         return s + NazivStanja(P.Stanje);
@@ -140,10 +142,10 @@ std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
     const auto broj = [&](double v, int decimala) {
         (s += z) += ima ? FiksniBroj(v, decimala, decimalni) : std::string();
     };
-    polje(KratkiPresjek(U.Presjek));
-    (s += z) += PoljeCsv(FormatBroja(2, U.bw, decimalni), z);
-    (s += z) += PoljeCsv(FormatBroja(2, U.h, decimalni), z);
-    (s += z) += PoljeCsv(FormatBroja(3, U.Lsv, decimalni), z);
+    const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
+    polje(ulaz ? KratkiPresjek(U.Presjek) : "");
+    for (const auto& [v, decimala] : {std::pair{U.bw, 2}, {U.h, 2}, {U.Lsv, 3}})
+        polje(ulaz ? FormatBroja(decimala, v, decimalni) : "");
     broj(R.MEd, 2);
     broj(R.VEd, 2);
     polje(ima ? SipkeDonje(R) : "");

@@ -1,6 +1,7 @@
 // The results of a batch as a table: fixed-width text lines for the terminal, or CSV rows for a
 // spreadsheet. One row per position: mark, section, span, the bars Poz 1/2/3 and each check's
-// verdict (or the position's state when it has no design).
+// verdict (or the position's state when it has no design; an invalid input shows only its mark,
+// its values may not have been read).
 #pragma once
 
 #include "projekt/Projekt.h"
