@@ -1,22 +1,11 @@
 #include "app/Datoteke.h"
 
-#include "engine/Ulaz.h"
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 namespace trabion {
-
-std::string ImeZaDatoteku(std::string_view oznaka) {
-    constexpr std::string_view zabranjeni = " \"*/:<>?\\|";
-    std::string ime = Obrezi(oznaka);
-    std::replace_if(
-        ime.begin(), ime.end(), [&](char c) { return zabranjeni.find(c) != zabranjeni.npos; }, '_');
-    return ime.empty() ? "greda" : ime;
-}
 
 std::string PrivremenaMapa() {
     // TMPDIR, else /tmp, checked here so that a missing folder is named in our own words.

@@ -1,13 +1,11 @@
 // The names of the files the window writes.
 #pragma once
 
+#include "projekt/ImeDatoteke.h"
+
 #include <string>
-#include <string_view>
 
 namespace trabion {
-
-// The position mark made safe as a file name stem; "greda" when nothing is left.
-std::string ImeZaDatoteku(std::string_view oznaka);
 
 // The user's temporary folder, ending in a path delimiter. Throws std::runtime_error naming the
 // folder when it does not exist.

@@ -2,203 +2,276 @@
 
 #include "projekt/JsonUlaza.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 namespace trabion {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json JsonSekcije(const TNeraspucan& s) {
-    return {{"A", s.A}, {"yc", s.yc}, {"I", s.I}, {"S", s.S}};
+// The fields of the result, in TRez's order, each passed to `v` under its JSON name.
+template <class V> void PoljaRezultata(const TRez& R, V& v) {
+    v("Leff", R.Leff);
+    v("ai", R.ai);
+    v("Lgrede", R.Lgrede);
+    v("l0", R.l0);
+    v("beff1", R.beff1);
+    v("beff2", R.beff2);
+    v("beff", R.beff);
+    v("b", R.b);
+    v("hfRac", R.hfRac);
+    v("Ac", R.Ac);
+    v("u", R.u);
+    v("h0", R.h0);
+    v("gVl", R.gVl);
+    v("gUk", R.gUk);
+    v("fck", R.fck);
+    v("fcd", R.fcd);
+    v("fyd", R.fyd);
+    v("fcm", R.fcm);
+    v("fctm", R.fctm);
+    v("fctk005", R.fctk005);
+    v("fctd", R.fctd);
+    v("Ecm", R.Ecm);
+    v("nu1", R.nu1);
+    v("pEd", R.pEd);
+    v("MEd", R.MEd);
+    v("VEd", R.VEd);
+    v("VEdLez", R.VEdLez);
+    v("VEdRed", R.VEdRed);
+    v("Mk", R.Mk);
+    v("Mqp", R.Mqp);
+    v("d", R.d);
+    v("a", R.a);
+    v("d2", R.d2);
+    v("dGor", R.dGor);
+    v("muEd", R.muEd);
+    v("omega", R.omega);
+    v("x", R.x);
+    v("zM", R.zM);
+    v("xi", R.xi);
+    v("BlokUPloci", R.BlokUPloci);
+    v("DonjaNeStane", R.DonjaNeStane);
+    v("GornjaNeStane", R.GornjaNeStane);
+    v("Ff", R.Ff);
+    v("Mf", R.Mf);
+    v("muEdW", R.muEdW);
+    v("Dvostruko", R.Dvostruko);
+    v("Mlim", R.Mlim);
+    v("sigmaS2", R.sigmaS2);
+    v("epsS2", R.epsS2);
+    v("As2Tlak", R.As2Tlak);
+    v("As1", R.As1);
+    v("AsMin", R.AsMin);
+    v("AsMax", R.AsMax);
+    v("AsReq", R.AsReq);
+    v("nDonja", R.nDonja);
+    v("fiDonja", R.fiDonja);
+    v("nRed1", R.nRed1);
+    v("nRed2", R.nRed2);
+    v("fiMax", R.fiMax);
+    v("AsDonja", R.AsDonja);
+    v("MEdS", R.MEdS);
+    v("muS", R.muS);
+    v("omegaS", R.omegaS);
+    v("AsLezaj", R.AsLezaj);
+    v("As2Req", R.As2Req);
+    v("nGornja", R.nGornja);
+    v("fiGornja", R.fiGornja);
+    v("AsGornja", R.AsGornja);
+    v("fiSpone", R.fiSpone);
+    v("nKrakova", R.nKrakova);
+    v("Asw", R.Asw);
+    v("zV", R.zV);
+    v("k", R.k);
+    v("rhoL", R.rhoL);
+    v("vMin", R.vMin);
+    v("CRdc", R.CRdc);
+    v("VRdc1", R.VRdc1);
+    v("VRdcMin", R.VRdcMin);
+    v("VRdc", R.VRdc);
+    v("cotTheta", R.cotTheta);
+    v("theta", R.theta);
+    v("VRdMax", R.VRdMax);
+    v("rhoWMin", R.rhoWMin);
+    v("slMax", R.slMax);
+    v("sRhoMin", R.sRhoMin);
+    v("sReq", R.sReq);
+    v("MinPoprecna", R.MinPoprecna);
+    v("sLezaj", R.sLezaj);
+    v("sSredina", R.sSredina);
+    v("LZona", R.LZona);
+    v("VRdsSredina", R.VRdsSredina);
+    v("nSponaZona", R.nSponaZona);
+    v("nSponaSredina", R.nSponaSredina);
+    v("nSpona", R.nSpona);
+    v("xSpona", R.xSpona);
+    v("FE", R.FE);
+    v("sigmaSd", R.sigmaSd);
+    v("fbd", R.fbd);
+    v("lbRqd", R.lbRqd);
+    v("lbMin", R.lbMin);
+    v("lbdRavno", R.lbdRavno);
+    v("lbd", R.lbd);
+    v("lRaspolozivo", R.lRaspolozivo);
+    v("pLezaj", R.pLezaj);
+    v("alfa5", R.alfa5);
+    v("Kuka", R.Kuka);
+    v("hVilice", R.hVilice);
+    v("phi0", R.phi0);
+    v("phi", R.phi);
+    v("t0Kor", R.t0Kor);
+    v("phiRH", R.phiRH);
+    v("betaFcm", R.betaFcm);
+    v("betaT0", R.betaT0);
+    v("kh", R.kh);
+    v("betaRH", R.betaRH);
+    v("epsCd0", R.epsCd0);
+    v("epsCd", R.epsCd);
+    v("epsCa", R.epsCa);
+    v("epsCs", R.epsCs);
+    v("EcEff", R.EcEff);
+    v("alfaE", R.alfaE);
+    v("alfaEEff", R.alfaEEff);
+    v("SekI", R.SekI);
+    v("SekIEff", R.SekIEff);
+    v("SekII", R.SekII);
+    v("SekIIEff", R.SekIIEff);
+    v("Mcr", R.Mcr);
+    v("sigmaC", R.sigmaC);
+    v("sigmaS", R.sigmaS);
+    v("sigmaCqp", R.sigmaCqp);
+    v("sigmaSqp", R.sigmaSqp);
+    v("Raspucan", R.Raspucan);
+    v("hcef", R.hcef);
+    v("AcEff", R.AcEff);
+    v("rhoPEff", R.rhoPEff);
+    v("c", R.c);
+    v("sSipki", R.sSipki);
+    v("epsSmCm", R.epsSmCm);
+    v("srMax", R.srMax);
+    v("wk", R.wk);
+    v("rI", R.rI);
+    v("rII", R.rII);
+    v("zeta", R.zeta);
+    v("rM", R.rM);
+    v("rCsI", R.rCsI);
+    v("rCsII", R.rCsII);
+    v("rCs", R.rCs);
+    v("rTot", R.rTot);
+    v("Progib", R.Progib);
+    v("ProgibDop", R.ProgibDop);
+    v("BrojPozicija", R.BrojPozicija);
+    v("Pozicije", R.Pozicije);
+    v("Vbeton", R.Vbeton);
+    v("Oplata", R.Oplata);
+    v("MasaArmature", R.MasaArmature);
+    v("SavijanjeOK", R.SavijanjeOK);
+    v("PoprecnaOK", R.PoprecnaOK);
+    v("SidrenjeOK", R.SidrenjeOK);
+    v("NaprezanjaOK", R.NaprezanjaOK);
+    v("PukotineOK", R.PukotineOK);
+    v("ProgibOK", R.ProgibOK);
+    v("Upozorenja", R.Upozorenja);
 }
 
-Json JsonSekcije(const TRaspucan& s) {
-    return {{"x", s.x}, {"I", s.I}, {"S", s.S}};
+template <class V> void PoljaSekcije(const TNeraspucan& s, V& v) {
+    v("A", s.A);
+    v("yc", s.yc);
+    v("I", s.I);
+    v("S", s.S);
 }
 
-Json JsonPozicija(const std::array<TPozicija, 6>& pozicije) {
-    Json lista = Json::array();
-    for (const TPozicija& p : pozicije)
-        lista.push_back({{"Broj", p.Broj},
-                         {"Promjer", p.Promjer},
-                         {"Komada", p.Komada},
-                         {"Oblik", p.Oblik},
-                         {"A", p.A},
-                         {"B", p.B},
-                         {"C", p.C},
-                         {"Duljina", p.Duljina},
-                         {"Naziv", p.Naziv}});
-    return lista;
+template <class V> void PoljaSekcije(const TRaspucan& s, V& v) {
+    v("x", s.x);
+    v("I", s.I);
+    v("S", s.S);
 }
+
+template <class V> void PoljaPozicije(const TPozicija& p, V& v) {
+    v("Broj", p.Broj);
+    v("Promjer", p.Promjer);
+    v("Komada", p.Komada);
+    v("Oblik", p.Oblik);
+    v("A", p.A);
+    v("B", p.B);
+    v("C", p.C);
+    v("Duljina", p.Duljina);
+    v("Naziv", p.Naziv);
+}
+
+// Writes an object's members as nlohmann-json's dump(-1) writes them (the input is dumped by the
+// library): no blanks, numbers through the library's own number text, strings through the
+// library itself. Written directly rather than through a tree: a batch writes one per position.
+struct TTekst {
+    std::string& s;
+    bool prvi = true;
+
+    template <class T> void operator()(const char* ime, const T& x) {
+        if (!prvi)
+            s += ',';
+        prvi = false;
+        ((s += '"') += ime) += "\":";
+        Pisi(x);
+    }
+
+    void Pisi(double x) {
+        if (!std::isfinite(x)) {
+            s += "null";
+            return;
+        }
+        char broj[64];
+        s.append(broj, nlohmann::detail::to_chars(broj, broj + sizeof broj, x));
+    }
+    void Pisi(int32_t x) { s += std::to_string(x); }
+    void Pisi(uint8_t x) { s += std::to_string(x); }
+    void Pisi(bool x) { s += x ? "true" : "false"; }
+    void Pisi(const std::string& x) { s += Tekst(x); }
+    void Pisi(const TNizD& niz) {
+        s += '[';
+        for (std::size_t i = 0; i < niz.size(); ++i) {
+            if (i)
+                s += ',';
+            Pisi(niz[i]);
+        }
+        s += ']';
+    }
+    template <class S>
+    requires requires(const S& x, TTekst& t) { PoljaSekcije(x, t); }
+    void Pisi(const S& sekcija) {
+        s += '{';
+        TTekst t{s};
+        PoljaSekcije(sekcija, t);
+        s += '}';
+    }
+    void Pisi(const std::array<TPozicija, 6>& pozicije) {
+        s += '[';
+        for (const TPozicija& p : pozicije) {
+            if (&p != pozicije.data())
+                s += ',';
+            s += '{';
+            TTekst t{s};
+            PoljaPozicije(p, t);
+            s += '}';
+        }
+        s += ']';
+    }
+
+    static std::string Tekst(const Json& j) {
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+};
 
 } // namespace
 
-Json JsonProracuna(const TUlaz& U, const TRez& R) {
-    const Json u = JsonUlaza(U);
-    Json r;
-    r["Leff"] = R.Leff;
-    r["ai"] = R.ai;
-    r["Lgrede"] = R.Lgrede;
-    r["l0"] = R.l0;
-    r["beff1"] = R.beff1;
-    r["beff2"] = R.beff2;
-    r["beff"] = R.beff;
-    r["b"] = R.b;
-    r["hfRac"] = R.hfRac;
-    r["Ac"] = R.Ac;
-    r["u"] = R.u;
-    r["h0"] = R.h0;
-    r["gVl"] = R.gVl;
-    r["gUk"] = R.gUk;
-    r["fck"] = R.fck;
-    r["fcd"] = R.fcd;
-    r["fyd"] = R.fyd;
-    r["fcm"] = R.fcm;
-    r["fctm"] = R.fctm;
-    r["fctk005"] = R.fctk005;
-    r["fctd"] = R.fctd;
-    r["Ecm"] = R.Ecm;
-    r["nu1"] = R.nu1;
-    r["pEd"] = R.pEd;
-    r["MEd"] = R.MEd;
-    r["VEd"] = R.VEd;
-    r["VEdLez"] = R.VEdLez;
-    r["VEdRed"] = R.VEdRed;
-    r["Mk"] = R.Mk;
-    r["Mqp"] = R.Mqp;
-    r["d"] = R.d;
-    r["a"] = R.a;
-    r["d2"] = R.d2;
-    r["dGor"] = R.dGor;
-    r["muEd"] = R.muEd;
-    r["omega"] = R.omega;
-    r["x"] = R.x;
-    r["zM"] = R.zM;
-    r["xi"] = R.xi;
-    r["BlokUPloci"] = R.BlokUPloci;
-    r["DonjaNeStane"] = R.DonjaNeStane;
-    r["GornjaNeStane"] = R.GornjaNeStane;
-    r["Ff"] = R.Ff;
-    r["Mf"] = R.Mf;
-    r["muEdW"] = R.muEdW;
-    r["Dvostruko"] = R.Dvostruko;
-    r["Mlim"] = R.Mlim;
-    r["sigmaS2"] = R.sigmaS2;
-    r["epsS2"] = R.epsS2;
-    r["As2Tlak"] = R.As2Tlak;
-    r["As1"] = R.As1;
-    r["AsMin"] = R.AsMin;
-    r["AsMax"] = R.AsMax;
-    r["AsReq"] = R.AsReq;
-    r["nDonja"] = R.nDonja;
-    r["fiDonja"] = R.fiDonja;
-    r["nRed1"] = R.nRed1;
-    r["nRed2"] = R.nRed2;
-    r["fiMax"] = R.fiMax;
-    r["AsDonja"] = R.AsDonja;
-    r["MEdS"] = R.MEdS;
-    r["muS"] = R.muS;
-    r["omegaS"] = R.omegaS;
-    r["AsLezaj"] = R.AsLezaj;
-    r["As2Req"] = R.As2Req;
-    r["nGornja"] = R.nGornja;
-    r["fiGornja"] = R.fiGornja;
-    r["AsGornja"] = R.AsGornja;
-    r["fiSpone"] = R.fiSpone;
-    r["nKrakova"] = R.nKrakova;
-    r["Asw"] = R.Asw;
-    r["zV"] = R.zV;
-    r["k"] = R.k;
-    r["rhoL"] = R.rhoL;
-    r["vMin"] = R.vMin;
-    r["CRdc"] = R.CRdc;
-    r["VRdc1"] = R.VRdc1;
-    r["VRdcMin"] = R.VRdcMin;
-    r["VRdc"] = R.VRdc;
-    r["cotTheta"] = R.cotTheta;
-    r["theta"] = R.theta;
-    r["VRdMax"] = R.VRdMax;
-    r["rhoWMin"] = R.rhoWMin;
-    r["slMax"] = R.slMax;
-    r["sRhoMin"] = R.sRhoMin;
-    r["sReq"] = R.sReq;
-    r["MinPoprecna"] = R.MinPoprecna;
-    r["sLezaj"] = R.sLezaj;
-    r["sSredina"] = R.sSredina;
-    r["LZona"] = R.LZona;
-    r["VRdsSredina"] = R.VRdsSredina;
-    r["nSponaZona"] = R.nSponaZona;
-    r["nSponaSredina"] = R.nSponaSredina;
-    r["nSpona"] = R.nSpona;
-    r["xSpona"] = R.xSpona;
-    r["FE"] = R.FE;
-    r["sigmaSd"] = R.sigmaSd;
-    r["fbd"] = R.fbd;
-    r["lbRqd"] = R.lbRqd;
-    r["lbMin"] = R.lbMin;
-    r["lbdRavno"] = R.lbdRavno;
-    r["lbd"] = R.lbd;
-    r["lRaspolozivo"] = R.lRaspolozivo;
-    r["pLezaj"] = R.pLezaj;
-    r["alfa5"] = R.alfa5;
-    r["Kuka"] = R.Kuka;
-    r["hVilice"] = R.hVilice;
-    r["phi0"] = R.phi0;
-    r["phi"] = R.phi;
-    r["t0Kor"] = R.t0Kor;
-    r["phiRH"] = R.phiRH;
-    r["betaFcm"] = R.betaFcm;
-    r["betaT0"] = R.betaT0;
-    r["kh"] = R.kh;
-    r["betaRH"] = R.betaRH;
-    r["epsCd0"] = R.epsCd0;
-    r["epsCd"] = R.epsCd;
-    r["epsCa"] = R.epsCa;
-    r["epsCs"] = R.epsCs;
-    r["EcEff"] = R.EcEff;
-    r["alfaE"] = R.alfaE;
-    r["alfaEEff"] = R.alfaEEff;
-    r["SekI"] = JsonSekcije(R.SekI);
-    r["SekIEff"] = JsonSekcije(R.SekIEff);
-    r["SekII"] = JsonSekcije(R.SekII);
-    r["SekIIEff"] = JsonSekcije(R.SekIIEff);
-    r["Mcr"] = R.Mcr;
-    r["sigmaC"] = R.sigmaC;
-    r["sigmaS"] = R.sigmaS;
-    r["sigmaCqp"] = R.sigmaCqp;
-    r["sigmaSqp"] = R.sigmaSqp;
-    r["Raspucan"] = R.Raspucan;
-    r["hcef"] = R.hcef;
-    r["AcEff"] = R.AcEff;
-    r["rhoPEff"] = R.rhoPEff;
-    r["c"] = R.c;
-    r["sSipki"] = R.sSipki;
-    r["epsSmCm"] = R.epsSmCm;
-    r["srMax"] = R.srMax;
-    r["wk"] = R.wk;
-    r["rI"] = R.rI;
-    r["rII"] = R.rII;
-    r["zeta"] = R.zeta;
-    r["rM"] = R.rM;
-    r["rCsI"] = R.rCsI;
-    r["rCsII"] = R.rCsII;
-    r["rCs"] = R.rCs;
-    r["rTot"] = R.rTot;
-    r["Progib"] = R.Progib;
-    r["ProgibDop"] = R.ProgibDop;
-    r["BrojPozicija"] = R.BrojPozicija;
-    r["Pozicije"] = JsonPozicija(R.Pozicije);
-    r["Vbeton"] = R.Vbeton;
-    r["Oplata"] = R.Oplata;
-    r["MasaArmature"] = R.MasaArmature;
-    r["SavijanjeOK"] = R.SavijanjeOK;
-    r["PoprecnaOK"] = R.PoprecnaOK;
-    r["SidrenjeOK"] = R.SidrenjeOK;
-    r["NaprezanjaOK"] = R.NaprezanjaOK;
-    r["PukotineOK"] = R.PukotineOK;
-    r["ProgibOK"] = R.ProgibOK;
-    r["Upozorenja"] = R.Upozorenja;
-    return {{"ulaz", u}, {"rez", r}};
+std::string JsonLinija(const TUlaz& U, const TRez& R) {
+    std::string s = "{\"ulaz\":" + TTekst::Tekst(JsonUlaza(U)) + ",\"rez\":{";
+    s.reserve(8192);
+    TTekst t{s};
+    PoljaRezultata(R, t);
+    return s += "}}";
 }
 
 } // namespace trabion

@@ -3,10 +3,12 @@
 
 #include "engine/Zapisi.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 namespace trabion {
 
-nlohmann::ordered_json JsonProracuna(const TUlaz& U, const TRez& R);
+// The object on one line, as --json prints it (without the line end); invalid UTF-8 in a text
+// becomes U+FFFD.
+std::string JsonLinija(const TUlaz& U, const TRez& R);
 
 } // namespace trabion

@@ -1,13 +1,14 @@
 // trabion-cli: the design of one beam from the command line, and every file output of it.
-#include "cli/CitanjeArgumenata.h"
 #include "cli/IzlazneOpcije.h"
 #include "cli/Json.h"
+#include "cli/Serija.h"
 #include "cli/UlaznaDatoteka.h"
 #include "engine/Greska.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
 #include "engine/Tablice.h"
 #include "foundation/ZapisDatoteke.h"
+#include "projekt/CitanjePolja.h"
 
 #include <clocale>
 #include <iostream>
@@ -27,8 +28,12 @@ constexpr const char* Uporaba =
     "                     [--dxf F] [--ifc F] [--docx F] [--emf-presjek F] [--emf-nacrt F]\n"
     "                     [--png-presjek F] [--png-nacrt F] [--svg-presjek F] [--svg-nacrt F]\n"
     "                     [--pdf-presjek F] [--pdf-nacrt F] [--papir A4 | A3 | A2]\n"
+    "       trabion-cli --projekt DATOTEKA.trabion | --ulaz-csv DATOTEKA.csv\n"
+    "                     [--json] [--csv F] [--izlaz MAPA --formati dxf,ifc,docx,...]\n"
+    "                     [--ifc-projekt F] [--decimal . | ,] [--papir A4 | A3 | A2]\n"
     "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
-    "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje prvu).\n";
+    "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje prvu).\n"
+    "--projekt i --ulaz-csv proračunavaju sve pozicije; bez --json ispisuju tablicu rezultata.\n";
 
 struct Argumenti {
     std::map<std::string, std::string> polja;
@@ -36,6 +41,7 @@ struct Argumenti {
     bool json = false;
     TPostavkeIzlaza postavke;
     std::vector<std::pair<const IzlaznaOpcija*, std::string>> izlazi;
+    std::optional<TOpcijeSerije> serija; // --projekt or --ulaz-csv
 };
 
 Argumenti CitajArgumente(int argc, char** argv) {
@@ -68,6 +74,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
             ulaz = vrijednost();
         } else if (arg == "--pozicija") {
             pozicija = vrijednost();
+        } else if (CitajOpcijuSerije(arg, vrijednost, a.serija)) {
         } else if (arg.rfind("--", 0) == 0) {
             const IzlaznaOpcija* nadjena = nullptr;
             for (const IzlaznaOpcija& o : IzlazneOpcije())
@@ -81,6 +88,13 @@ Argumenti CitajArgumente(int argc, char** argv) {
         } else {
             throw GreskaUlaza("Nepoznat argument: " + arg);
         }
+    }
+    if (a.serija) {
+        if (ulaz || pozicija || !zadana.empty() || !a.izlazi.empty())
+            throw GreskaUlaza("Uz --projekt i --ulaz-csv ne idu polja, --ulaz, --pozicija ni "
+                              "izlazi jedne grede (za njih je --izlaz s --formati).");
+        ProvjeriOpcijeSerije(*a.serija);
+        return a;
     }
     if (ulaz) {
         TUlaznaDatoteka d = CitajUlaznuDatoteku(*ulaz, pozicija);
@@ -112,6 +126,8 @@ int main(int argc, char** argv) {
     Argumenti a;
     try {
         a = CitajArgumente(argc, argv);
+        if (a.serija)
+            return ProracunajSeriju(*a.serija, a.json, a.postavke);
         U = CitajPolja(a.polja, a.osnova);
     } catch (const GreskaUlaza& e) {
         std::cerr << e.what() << '\n';
@@ -130,9 +146,7 @@ int main(int argc, char** argv) {
     }
 
     if (a.json) {
-        std::cout << JsonProracuna(U, R).dump(-1, ' ', false,
-                                              nlohmann::json::error_handler_t::replace)
-                  << '\n';
+        std::cout << JsonLinija(U, R) << '\n';
     } else {
         for (const std::string& linija : SazetakRezultata(U, R, a.postavke.separator))
             std::cout << linija << '\n';

@@ -1,7 +1,7 @@
 #include "foundation/BrojTekst.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace trabion {
@@ -11,11 +11,15 @@ std::string FiksniBroj(double value, int decimala, char separator, int znamenke)
         return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
 
     // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
+    // to_chars writes what printf's "%.*e" writes in the C locale, several times faster
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", znamenke - 1, std::fabs(value));
+    char* kraj = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                               std::chars_format::scientific, znamenke - 1)
+                     .ptr;
+    *kraj = '\0';
     std::string D;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != kraj && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             D += *p;
     const int E = std::atoi(p + 1);

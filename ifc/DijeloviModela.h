@@ -29,10 +29,11 @@ struct TGredaIfc {
     int32_t Polozaj = 0; // its local placement; the bars are placed relative to it
 };
 
-// Units, contexts, project, site, building, storey and the two surface styles.
-TOsnova PocetniEntiteti(TIfcPisac& P, const TUlaz& U);
-// The beam: profile, extruded solid, style, representation, placement and the IFCBEAM.
-TGredaIfc GredaIfc(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R);
+// Units, contexts, the project named `naziv`, site, building, storey and the two surface styles.
+TOsnova PocetniEntiteti(TIfcPisac& P, std::string_view naziv);
+// The beam: profile, extruded solid, style, representation, placement and the IFCBEAM. Its
+// placement in the storey is the axis placement `smjestaj` (O.Smjestaj: at the origin).
+TGredaIfc GredaIfc(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R, int32_t smjestaj);
 
 // What every bar of one group shares.
 struct TVrstaSipke {
@@ -56,5 +57,9 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
 void OdnosiISvojstva(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G,
                      const std::vector<int32_t>& sipke, const TUlaz& U, const TRez& R,
                      char separator);
+
+// The beam placed at `smjestaj`, its bars, their relations and properties.
+void GredaSaSipkama(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R, int32_t smjestaj,
+                    char separator);
 
 } // namespace trabion

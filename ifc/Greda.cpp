@@ -59,7 +59,7 @@ std::vector<TTocka2D> ObrisPresjeka(const TUlaz& U, const TRez& R) {
 
 } // namespace
 
-TOsnova PocetniEntiteti(TIfcPisac& P, const TUlaz& U) {
+TOsnova PocetniEntiteti(TIfcPisac& P, std::string_view naziv) {
     TOsnova O;
     const std::vector<int32_t> jedinice = {P.Dodaj("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)"),
                                            P.Dodaj("IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.)"),
@@ -76,8 +76,8 @@ TOsnova PocetniEntiteti(TIfcPisac& P, const TUlaz& U) {
     O.Tijelo = P.Dodaj("IFCGEOMETRICREPRESENTATIONSUBCONTEXT('Body','Model',*,*,*,*," +
                        IfcRef(kontekst) + ",$,.MODEL_VIEW.,$)");
     const int32_t projekt =
-        P.Dodaj(IfcObjekt("IFCPROJECT", IfcTekst("Trabion " + U.Oznaka) + ",$,$,$,$,(" +
-                                            IfcRef(kontekst) + ")," + IfcRef(jediniceModela)));
+        P.Dodaj(IfcObjekt("IFCPROJECT", IfcTekst(naziv) + ",$,$,$,$,(" + IfcRef(kontekst) + ")," +
+                                            IfcRef(jediniceModela)));
 
     const std::string smjestaj = "," + IfcRef(O.Smjestaj) + ")";
     const int32_t polozajLokacije = P.Dodaj("IFCLOCALPLACEMENT($" + smjestaj);
@@ -112,7 +112,8 @@ TOsnova PocetniEntiteti(TIfcPisac& P, const TUlaz& U) {
     return O;
 }
 
-TGredaIfc GredaIfc(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R) {
+TGredaIfc GredaIfc(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R,
+                   int32_t smjestaj) {
     std::vector<TTocka2D> obris = ObrisPresjeka(U, R);
     obris.push_back(obris.front()); // closes the outline with a point entity of its own
     std::vector<int32_t> tocke;
@@ -134,7 +135,7 @@ TGredaIfc GredaIfc(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R
     const int32_t oblik = P.Dodaj("IFCPRODUCTDEFINITIONSHAPE($,$,(" + IfcRef(prikaz) + "))");
     TGredaIfc G;
     G.Polozaj =
-        P.Dodaj("IFCLOCALPLACEMENT(" + IfcRef(O.PolozajEtaze) + "," + IfcRef(O.Smjestaj) + ")");
+        P.Dodaj("IFCLOCALPLACEMENT(" + IfcRef(O.PolozajEtaze) + "," + IfcRef(smjestaj) + ")");
     const std::string oznaka = IfcTekst(U.Oznaka);
     G.Greda = P.Dodaj(IfcObjekt(
         "IFCBEAM", oznaka + "," +

@@ -10,11 +10,16 @@ namespace trabion {
 
 TIfcPisac ModelGrede(const TUlaz& U, const TRez& R, char separator) {
     TIfcPisac P;
-    const TOsnova O = PocetniEntiteti(P, U);
-    const TGredaIfc G = GredaIfc(P, O, U, R);
+    const TOsnova O = PocetniEntiteti(P, "Trabion " + U.Oznaka);
+    GredaSaSipkama(P, O, U, R, O.Smjestaj, separator);
+    return P;
+}
+
+void GredaSaSipkama(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& R, int32_t smjestaj,
+                    char separator) {
+    const TGredaIfc G = GredaIfc(P, O, U, R, smjestaj);
     const std::vector<int32_t> sipke = SipkeIfc(P, O, G, U, R);
     OdnosiISvojstva(P, O, G, sipke, U, R, separator);
-    return P;
 }
 
 void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatoteke,
@@ -54,13 +59,16 @@ std::tm LokalnoVrijeme() {
 
 } // namespace
 
-void IzvozIfc(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    const TIfcPisac P = ModelGrede(U, R, separator);
+void SpremiIfc(const TIfcPisac& P, const std::string& put) {
     const std::filesystem::path cilj(std::u8string(put.begin(), put.end()));
     const std::u8string ime = cilj.filename().u8string();
     std::ostringstream tekst;
     PisiIfc(tekst, P, std::string(ime.begin(), ime.end()), VrijemeIfc(LokalnoVrijeme()));
     ZapisiDatoteku(put, tekst.view());
+}
+
+void IzvozIfc(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiIfc(ModelGrede(U, R, separator), put);
 }
 
 } // namespace trabion

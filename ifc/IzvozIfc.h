@@ -24,6 +24,10 @@ void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatote
 // "2024-03-05T09:07:02".
 std::string VrijemeIfc(const std::tm& t);
 
+// Writes the model as the file `put`, named in its header and stamped with the local time, whole
+// or not at all. Throws GreskaDatoteke naming the file when it cannot be written.
+void SpremiIfc(const TIfcPisac& P, const std::string& put);
+
 // Builds the whole model in memory, then writes the file whole or not at all. Throws
 // GreskaDatoteke naming the file when it cannot be written.
 void IzvozIfc(const TUlaz& U, const TRez& R, const std::string& put, char separator);

@@ -402,6 +402,60 @@ std::string TekstProjekta(const TProjekt& projekt) {
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+namespace {
+
+// Stops at the value of the top-level "naziv".
+struct TCitacNaziva {
+    std::string Naziv;
+    int dubina = 0;
+    bool kljucNaziva = false;
+
+    bool Dalje() {
+        kljucNaziva = false;
+        return true;
+    }
+    bool null() { return Dalje(); }
+    bool boolean(bool) { return Dalje(); }
+    bool number_integer(int64_t) { return Dalje(); }
+    bool number_unsigned(uint64_t) { return Dalje(); }
+    bool number_float(double, const std::string&) { return Dalje(); }
+    bool binary(Json::binary_t&) { return Dalje(); }
+    bool string(std::string& s) {
+        if (kljucNaziva)
+            Naziv = s;
+        return !kljucNaziva;
+    }
+    bool start_object(std::size_t) {
+        ++dubina;
+        return Dalje();
+    }
+    bool end_object() {
+        --dubina;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        ++dubina;
+        return Dalje();
+    }
+    bool end_array() {
+        --dubina;
+        return true;
+    }
+    bool key(std::string& k) {
+        kljucNaziva = dubina == 1 && k == "naziv";
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+};
+
+} // namespace
+
+std::string NazivProjekta(std::string_view tekst) {
+    TCitacNaziva citac;
+    Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
+    return citac.Naziv;
+}
+
 std::string CitajPozicije(std::string_view tekst,
                           const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
     TCitac citac(tekst, pozicija);

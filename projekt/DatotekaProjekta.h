@@ -34,6 +34,10 @@ TProjekt CitajProjekt(std::string_view tekst);
 std::string CitajPozicije(std::string_view tekst,
                           const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 
+// The project's name without reading the positions when it stands before them (as in the files
+// this program writes); "" when there is none. Checks nothing else.
+std::string NazivProjekta(std::string_view tekst);
+
 // Writes the file whole or not at all; throws GreskaDatoteke.
 void SpremiProjekt(const TProjekt& projekt, const std::string& put);
 // Reads the file: GreskaDatoteke when it cannot be read, GreskaUlaza when it is not a valid

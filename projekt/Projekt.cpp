@@ -60,6 +60,10 @@ void ProracunajPoziciju(TPozicijaProjekta& P) {
     P.Stanje = SveZadovoljava(P.Rez) ? StanjePozicije::Zadovoljava : StanjePozicije::NeZadovoljava;
 }
 
+bool ImaProracun(const TPozicijaProjekta& P) {
+    return P.Stanje == StanjePozicije::Zadovoljava || P.Stanje == StanjePozicije::NeZadovoljava;
+}
+
 bool SveZadovoljava(const TRez& R) {
     return R.SavijanjeOK && R.PoprecnaOK && R.SidrenjeOK && R.NaprezanjaOK && R.PukotineOK &&
            R.ProgibOK;

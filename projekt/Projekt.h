@@ -40,6 +40,8 @@ void ProvjeriPoziciju(TPozicijaProjekta& P);
 // Reads the input as the window does (the input rules, then ProracunGrede) and stores the
 // outcome in the state; never throws for bad input or a failed design.
 void ProracunajPoziciju(TPozicijaProjekta& P);
+// The position holds a design (state Zadovoljava or NeZadovoljava).
+bool ImaProracun(const TPozicijaProjekta& P);
 // Every check of the design satisfied.
 bool SveZadovoljava(const TRez& R);
 

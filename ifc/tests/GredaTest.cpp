@@ -42,8 +42,8 @@ TPresjekGrede SPlocom(uint8_t presjek) {
 
 std::map<int, std::string> Greda(const TPresjekGrede& g, TGredaIfc* G = nullptr) {
     TIfcPisac P;
-    const TOsnova O = PocetniEntiteti(P, g.U);
-    const TGredaIfc greda = GredaIfc(P, O, g.U, g.R);
+    const TOsnova O = PocetniEntiteti(P, "Trabion " + g.U.Oznaka);
+    const TGredaIfc greda = GredaIfc(P, O, g.U, g.R, O.Smjestaj);
     if (G)
         *G = greda;
     EXPECT_EQ(greda.Greda, P.Brojac()) << "the beam is the last entity";
@@ -54,7 +54,7 @@ TEST(PocetniEntiteti, FixedOpeningEntities) {
     TPresjekGrede g = Pravokutni();
     g.U.Oznaka = "POZ 411";
     TIfcPisac P;
-    const TOsnova O = PocetniEntiteti(P, g.U);
+    const TOsnova O = PocetniEntiteti(P, "Trabion " + g.U.Oznaka);
     const std::vector<std::string> ocekivano = {
         "#1=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);",
         "#2=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);",

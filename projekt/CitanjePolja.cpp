@@ -1,4 +1,4 @@
-#include "cli/CitanjeArgumenata.h"
+#include "projekt/CitanjePolja.h"
 
 #include "engine/Greska.h"
 #include "engine/PoljaUlaza.h"

@@ -1,0 +1,165 @@
+#include "cli/Serija.h"
+
+#include "cli/IzlazProjekta.h"
+#include "cli/Json.h"
+#include "engine/Greska.h"
+#include "foundation/CitanjeDatoteke.h"
+#include "foundation/ZapisDatoteke.h"
+#include "ifc/IfcProjekta.h"
+#include "projekt/DatotekaProjekta.h"
+#include "projekt/Serija.h"
+#include "projekt/TablicaRezultata.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace trabion {
+
+bool CitajOpcijuSerije(const std::string& arg, const std::function<std::string()>& vrijednost,
+                       std::optional<TOpcijeSerije>& opcije) {
+    std::string TOpcijeSerije::*clan = nullptr;
+    if (arg == "--projekt")
+        clan = &TOpcijeSerije::Projekt;
+    else if (arg == "--ulaz-csv")
+        clan = &TOpcijeSerije::Csv;
+    else if (arg == "--csv")
+        clan = &TOpcijeSerije::Tablica;
+    else if (arg == "--izlaz")
+        clan = &TOpcijeSerije::Mapa;
+    else if (arg == "--ifc-projekt")
+        clan = &TOpcijeSerije::IfcProjekta;
+    else if (arg != "--formati")
+        return false;
+    if (!opcije)
+        opcije.emplace();
+    if (clan) {
+        opcije.value().*clan = vrijednost();
+    } else {
+        opcije->Formati = CitajFormate(vrijednost());
+        opcije->ImaFormate = true;
+    }
+    return true;
+}
+
+void ProvjeriOpcijeSerije(const TOpcijeSerije& o) {
+    if (o.Projekt.empty() == o.Csv.empty())
+        throw GreskaUlaza(
+            "Navedite jedno od --projekt DATOTEKA.trabion i --ulaz-csv DATOTEKA.csv.");
+    if (o.Mapa.empty() == o.ImaFormate)
+        throw GreskaUlaza("Opcije --izlaz i --formati idu zajedno.");
+}
+
+namespace {
+
+// Everything written while the positions stream by.
+class TSerija {
+  public:
+    TSerija(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& postavke)
+        : o_(o), json_(json), postavke_(postavke) {}
+
+    void Pocni(const std::string& nazivProjekta) {
+        if (!json_)
+            std::cout << ZaglavljeTablice() << '\n';
+        if (!o_.Tablica.empty())
+            tablica_ = ZaglavljeCsv(postavke_.separator) + "\r\n";
+        if (!o_.IfcProjekta.empty())
+            ifc_ = std::make_unique<TIfcProjekta>(nazivProjekta);
+    }
+
+    void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {
+        if (P.Stanje == StanjePozicije::NeispravanUlaz)
+            Greska(2, gdje + ": " + P.Poruka);
+        else if (P.Stanje == StanjePozicije::GreskaProracuna)
+            Greska(1, gdje + ": Greška u proračunu: " + P.Poruka);
+        if (!json_)
+            std::cout << RedTablice(P, postavke_.separator) << '\n';
+        else if (ImaProracun(P))
+            std::cout << JsonLinija(P.Ulaz, P.Rez) << '\n';
+        if (!o_.Tablica.empty())
+            (tablica_ += RedCsv(P, postavke_.separator)) += "\r\n";
+        if (!ImaProracun(P))
+            return;
+        if (ifc_)
+            ifc_->DodajGredu(P.Ulaz, P.Rez, postavke_.separator);
+        if (!o_.Mapa.empty())
+            for (const std::string& g :
+                 PisiDatotekePozicije(P.Ulaz, P.Rez, o_.Mapa, o_.Formati, postavke_, imena_))
+                Greska(1, gdje + ": " + g);
+    }
+
+    // The project-wide files, once every position is through.
+    void Zavrsi() {
+        if (!o_.Tablica.empty())
+            Zapisi("Greška pri spremanju tablice rezultata: ",
+                   [&] { ZapisiDatoteku(o_.Tablica, tablica_); });
+        if (ifc_)
+            Zapisi("Greška pri izvozu projekta u IFC: ", [&] { ifc_->Spremi(o_.IfcProjekta); });
+    }
+
+    void Greska(int status, const std::string& poruka) {
+        std::cerr << poruka << '\n';
+        status_ = std::max(status_, status);
+    }
+
+    int Status() const { return status_; }
+
+  private:
+    template <class F> void Zapisi(const char* prefiks, F pisi) {
+        try {
+            pisi();
+        } catch (const std::exception& e) {
+            Greska(1, prefiks + std::string(e.what()));
+        }
+    }
+
+    const TOpcijeSerije& o_;
+    bool json_;
+    TPostavkeIzlaza postavke_;
+    std::string tablica_;
+    std::unique_ptr<TIfcProjekta> ifc_;
+    TImenaDatoteka imena_;
+    int status_ = 0;
+};
+
+} // namespace
+
+int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& postavke) {
+    std::ios::sync_with_stdio(false);
+    TSerija serija(o, json, postavke);
+    std::string tekst;
+    try {
+        tekst = ProcitajDatoteku(o.Projekt.empty() ? o.Csv : o.Projekt);
+    } catch (const GreskaDatoteke& e) {
+        serija.Greska(2, e.what());
+        return serija.Status();
+    }
+    if (!o.Mapa.empty()) {
+        std::error_code greska;
+        std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
+        if (greska) {
+            serija.Greska(1, "Mapa \"" + o.Mapa + "\" se ne može stvoriti: " + greska.message());
+            return serija.Status();
+        }
+    }
+    const auto pozicija = [&](const TPozicijaProjekta& P, const std::string& gdje) {
+        serija.Pozicija(P, gdje);
+    };
+    try {
+        if (o.Projekt.empty()) {
+            serija.Pocni("");
+            ProracunajCsv(tekst, pozicija);
+        } else {
+            serija.Pocni(NazivProjekta(tekst));
+            ProracunajProjekt(tekst, pozicija);
+        }
+    } catch (const GreskaUlaza& e) {
+        serija.Greska(2, e.what()); // the file is not valid: no project-wide file is written
+        return serija.Status();
+    }
+    serija.Zavrsi();
+    return serija.Status();
+}
+
+} // namespace trabion

@@ -1,0 +1,43 @@
+#include "cli/Json.h"
+#include "engine/ProracunGrede.h"
+#include "engine/Tablice.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+using namespace trabion;
+
+// The line is written without the library's tree: it must be what the library writes of the same
+// values, for the numbers and texts that read back differently or need escapes.
+TEST(JsonLinija, EqualsTheLibrarysDumpOfTheSameObject) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TRez R;
+    ProracunGrede(U, R);
+    const double posebni[] = {0.0,
+                              -0.0,
+                              0.1,
+                              1e-7,
+                              123456789012345.0,
+                              1e15,
+                              -2.5e300,
+                              5e-324,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              -std::numeric_limits<double>::infinity()};
+    R.xSpona.assign(std::begin(posebni), std::end(posebni));
+    R.Leff = std::nan("");
+    U.Oznaka = "A\"\\\x01\tŽ\xff";
+    R.Pozicije[0].Naziv = "\xc3";
+    R.Upozorenja = "- prva\r\n- druga";
+    const std::string linija = JsonLinija(U, R);
+    const auto j = nlohmann::ordered_json::parse(linija);
+    EXPECT_EQ(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), linija);
+    EXPECT_NE(linija.find("\"xSpona\":" + nlohmann::json(R.xSpona).dump() + ","), std::string::npos)
+        << "doubles as the library writes them";
+    EXPECT_TRUE(j["rez"]["Leff"].is_null());
+    EXPECT_EQ(j["rez"]["xSpona"].size(), std::size(posebni));
+    EXPECT_EQ(j["rez"]["Pozicije"].size(), 6u);
+}

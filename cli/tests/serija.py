@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The batch of trabion-cli on a generated project of 10 000 positions and on small projects and
+spreadsheets: the table, the CSV, the JSON lines (a sample equal to the single-beam --json), the
+files of --izlaz read back by ezdxf and python-docx, the project IFC's structure, exit statuses
+and messages.
+
+usage: serija.py TRABION_CLI
+"""
+import csv
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+CLI = sys.argv[1]
+greske = []
+OKRUZENJE = {**os.environ, "LC_ALL": "C", "QT_QPA_PLATFORM": "offscreen"}
+
+
+def provjeri(uvjet, poruka):
+    if not uvjet:
+        greske.append(poruka)
+        print("GREŠKA:", poruka)
+
+
+def pokreni(*args):
+    r = subprocess.run([CLI, *args], capture_output=True, env=OKRUZENJE)
+    return r.returncode, r.stdout.decode(), r.stderr.decode()
+
+
+def pozicija(i):
+    return {"Oznaka": f"POZ {1000 + i}", "Presjek": i % 3, "Lsv": round(3 + i % 70 * 0.1, 2),
+            "g": round(10 + i % 37 * 0.7, 2), "q": 5 + i % 11, "bw": 25 + 5 * (i % 3),
+            "h": 45 + 5 * (i % 4)}
+
+
+def projekt(put, pozicije, naziv="Stambena zgrada"):
+    with open(put, "w", encoding="utf-8") as f:
+        json.dump({"format": "trabion-projekt", "verzija": 1, "naziv": naziv,
+                   "pozicije": pozicije}, f, ensure_ascii=False, indent=1)
+
+
+def veliki_projekt(mapa):
+    put = os.path.join(mapa, "veliki.trabion")
+    n = 10000
+    projekt(put, [pozicija(i) for i in range(n)])
+
+    rc, tablica, err = pokreni("--projekt", put)
+    linije = tablica.splitlines()
+    provjeri(rc == 0 and err == "", f"tablica: izlaz {rc}, {err[:200]}")
+    provjeri(len(linije) == n + 1, f"tablica: {len(linije)} redova")
+    provjeri(linije[0].startswith("Oznaka") and "Poz 1" in linije[0] and "Progib" in linije[0],
+             "tablica: zaglavlje " + linije[0])
+    provjeri(all(l.startswith(f"POZ {1000 + i} ") for i, l in enumerate(linije[1:])),
+             "tablica: oznake redom")
+
+    tab = os.path.join(mapa, "rezultati.csv")
+    rc, _, err = pokreni("--projekt", put, "--csv", tab, "--decimal", ",")
+    with open(tab, encoding="utf-8", newline="") as f:
+        redovi = list(csv.reader(f, delimiter=";"))
+    provjeri(rc == 0 and len(redovi) == n + 1, f"CSV: izlaz {rc}, {len(redovi)} redova")
+    provjeri(redovi[0][:2] == ["Oznaka", "Presjek"], "CSV: zaglavlje " + ";".join(redovi[0]))
+    provjeri(all(len(r) == len(redovi[0]) for r in redovi), "CSV: jednako polja u svakom redu")
+    lsv = redovi[0].index("Lsv [m]")
+    provjeri(redovi[2][lsv] == "3,1", "CSV: decimalni zarez " + redovi[2][lsv])
+
+    rc, linije_json, err = pokreni("--projekt", put, "--json")
+    linije_json = linije_json.splitlines()
+    provjeri(rc == 0 and len(linije_json) == n, f"JSON: izlaz {rc}, {len(linije_json)} redova")
+    for i in (0, 1, 2, 1234, 5000, n - 1):
+        rc, jedna, _ = pokreni("--ulaz", put, "--pozicija", str(i + 1), "--json")
+        provjeri(rc == 0 and jedna == linije_json[i] + "\n", f"JSON pozicije {i + 1} nije kao --json jedne grede")
+
+
+def izlaz_po_pozicijama(mapa):
+    import ezdxf
+    import docx
+
+    put = os.path.join(mapa, "mali.trabion")
+    pozicije = [pozicija(i) for i in range(3)]
+    pozicije[1]["Oznaka"] = "A/1"
+    pozicije[2]["Oznaka"] = "A:1"  # the same file name as A/1
+    projekt(put, pozicije)
+    van = os.path.join(mapa, "izlaz")
+    rc, _, err = pokreni("--projekt", put, "--izlaz", van, "--formati", "dxf,ifc,docx,pdf,svg-nacrt")
+    provjeri(rc == 0 and err == "", f"--izlaz: izlaz {rc}, {err}")
+    ocekivano = sorted(f"{s}{n}" for s in ("POZ_1000", "A_1", "A_1_2")
+                       for n in (".dxf", ".ifc", ".docx", ".pdf", "_nacrt.svg"))
+    provjeri(sorted(os.listdir(van)) == ocekivano, "--izlaz: datoteke " + str(sorted(os.listdir(van))))
+    for s in ("POZ_1000", "A_1", "A_1_2"):
+        dxf = ezdxf.readfile(os.path.join(van, s + ".dxf"))
+        provjeri(len(dxf.modelspace()) > 0, s + ".dxf je prazan")
+        dokument = docx.Document(os.path.join(van, s + ".docx"))
+        provjeri(len(dokument.paragraphs) > 10, s + ".docx nema izvještaj")
+        with open(os.path.join(van, s + ".pdf"), "rb") as pdf:
+            provjeri(pdf.read(5) == b"%PDF-", s + ".pdf nije PDF")
+    provjeri("A:1" in open(os.path.join(van, "A_1_2.ifc"), encoding="ascii").read()
+             or "'A:1'" in open(os.path.join(van, "A_1_2.ifc"), encoding="ascii").read(),
+             "A_1_2.ifc nije greda A:1")
+
+    rc, _, err = pokreni("--projekt", put, "--izlaz", van, "--formati", "dxf,xyz")
+    provjeri(rc == 2 and "xyz" in err, f"nepoznat format: izlaz {rc}, {err}")
+
+
+def ifc_projekta(mapa):
+    put = os.path.join(mapa, "ifc.trabion")
+    pozicije = [pozicija(i) for i in range(4)]
+    projekt(put, pozicije, naziv="Zgrada Š")
+    model = os.path.join(mapa, "projekt.ifc")
+    rc, _, err = pokreni("--projekt", put, "--ifc-projekt", model)
+    provjeri(rc == 0 and err == "", f"--ifc-projekt: izlaz {rc}, {err}")
+    tekst = open(model, encoding="ascii", newline="").read()
+    entiteti = dict(re.findall(r"^#(\d+)=(.*);\r$", tekst, re.M))
+
+    sipki = 0
+    for i, p in enumerate(pozicije):
+        jedna = os.path.join(mapa, f"greda{i}.ifc")
+        pokreni("--ulaz", put, "--pozicija", str(i + 1), "--ifc", jedna)
+        sipki += open(jedna, encoding="ascii").read().count("=IFCREINFORCINGBAR(")
+    grede = [e for e in entiteti.values() if e.startswith("IFCBEAM(")]
+    provjeri([re.match(r"IFCBEAM\('[^']*',\$,'([^']*)'", g).group(1) for g in grede]
+             == [p["Oznaka"] for p in pozicije], "IFC: grede i njihova imena")
+    provjeri(tekst.count("=IFCREINFORCINGBAR(") == sipki, "IFC: broj šipki")
+    provjeri(tekst.count("=IFCBUILDINGSTOREY(") == 1 and tekst.count("=IFCPROJECT(") == 1,
+             "IFC: jedna etaža, jedan projekt")
+    provjeri("Trabion Zgrada \\X2\\0160\\X0\\" in tekst, "IFC: ime projekta")
+
+    def y(ref):  # the beam's placement -> its axis placement -> its point
+        polozaj = entiteti[ref.lstrip("#")]
+        smjestaj = entiteti[re.search(r",#(\d+)\)$", polozaj).group(1)]
+        tocka = entiteti[re.match(r"IFCAXIS2PLACEMENT3D\(#(\d+)", smjestaj).group(1)]
+        return [float(v) for v in re.search(r"\(\((.*)\)\)", tocka).group(1).split(",")]
+    polozaji = [y(re.search(r",\$,(#\d+),#\d+,'", g).group(1)) for g in grede]
+    provjeri(polozaji == [[0, 2000.0 * i, 0] for i in range(len(pozicije))],
+             "IFC: grede 2 m razmaka po osi Y " + str(polozaji))
+
+
+def statusi(mapa):
+    tablica = os.path.join(mapa, "grede.csv")
+    with open(tablica, "w", encoding="utf-8") as f:
+        f.write("Oznaka;Lsv;h;g\n"
+                "G1;5,2;50;20\n"
+                "G2;pet;50;20\n"
+                "\"G;3\";4.8;45;15\n")
+    rc, van, err = pokreni("--ulaz-csv", tablica)
+    provjeri(rc == 2, f"loš red: izlaz {rc}")
+    provjeri(err.count("\n") == 1 and err.startswith("Red 3 (G2): ") and "Lsv" in err,
+             "loš red: poruka " + err)
+    linije = van.splitlines()
+    provjeri(len(linije) == 4 and "neispravan ulaz" in linije[2] and linije[3].startswith("G;3 ")
+             and " da " in linije[1], "loš red: ostali proračunati\n" + van)
+
+    put = os.path.join(mapa, "greska.trabion")
+    pozicije = [pozicija(0), pozicija(1)]
+    pozicije[0]["dg"] = 1000  # rows 1 m apart leave no depth
+    projekt(put, pozicije)
+    rc, van, err = pokreni("--projekt", put, "--json")
+    provjeri(rc == 1 and err.startswith("Pozicija 1 (POZ 1000): Greška u proračunu: ")
+             and len(van.splitlines()) == 1, f"greška proračuna: izlaz {rc}, {err}")
+
+    pozicije[0]["dg"] = -5  # a broken input rule
+    projekt(put, pozicije)
+    rc, van, err = pokreni("--projekt", put)
+    provjeri(rc == 2 and err.startswith("Pozicija 1 (POZ 1000): "), f"neispravan ulaz: {rc}, {err}")
+
+    with open(put, "w") as f:
+        f.write('{"format": "trabion-projekt", "verzija": 1, "naziv": "", "pozicije": [{"Lsv": "x"}]}')
+    rc, _, err = pokreni("--projekt", put, "--csv", os.path.join(mapa, "ne.csv"))
+    provjeri(rc == 2 and "Pozicija 1" in err and not os.path.exists(os.path.join(mapa, "ne.csv")),
+             f"neispravna datoteka: {rc}, {err}")
+
+
+with tempfile.TemporaryDirectory() as mapa:
+    OKRUZENJE["XDG_RUNTIME_DIR"] = os.path.join(mapa, "rt")
+    os.mkdir(OKRUZENJE["XDG_RUNTIME_DIR"], 0o700)
+    for provjera in (veliki_projekt, izlaz_po_pozicijama, ifc_projekta, statusi):
+        provjera(mapa)
+print("u redu" if not greske else f"{len(greske)} grešaka")
+sys.exit(1 if greske else 0)

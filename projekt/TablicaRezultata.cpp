@@ -1,0 +1,164 @@
+#include "projekt/TablicaRezultata.h"
+
+#include "foundation/BrojTekst.h"
+#include "projekt/CsvUlaza.h"
+
+#include <array>
+#include <utility>
+
+namespace trabion {
+
+namespace {
+
+constexpr std::array<const char*, 6> Provjere = {"Savijanje",  "Poprečna", "Sidrenje",
+                                                 "Naprezanja", "Pukotine", "Progib"};
+
+std::array<bool, 6> Ocjene(const TRez& R) {
+    return {R.SavijanjeOK, R.PoprecnaOK, R.SidrenjeOK, R.NaprezanjaOK, R.PukotineOK, R.ProgibOK};
+}
+
+const char* NazivStanja(StanjePozicije s) {
+    switch (s) {
+    case StanjePozicije::Zadovoljava:
+        return "zadovoljava";
+    case StanjePozicije::NeZadovoljava:
+        return "ne zadovoljava";
+    case StanjePozicije::NeispravanUlaz:
+        return "neispravan ulaz";
+    case StanjePozicije::GreskaProracuna:
+        return "greška u proračunu";
+    default:
+        return "nije proračunata";
+    }
+}
+
+const char* KratkiPresjek(uint8_t presjek) {
+    return presjek == 1 ? "T" : presjek == 2 ? "poluT" : "pravokutni";
+}
+
+std::string Presjek(const TUlaz& U, char decimalni) {
+    return std::string(KratkiPresjek(U.Presjek)) + " " + FormatBroja(1, U.bw, decimalni) + "/" +
+           FormatBroja(1, U.h, decimalni);
+}
+
+// UTF-8 code points.
+std::size_t Znakova(std::string_view tekst) {
+    std::size_t n = 0;
+    for (const char c : tekst)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// Pads to `sirina` characters; a longer text is kept whole.
+void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool desno = false) {
+    const std::size_t znakova = Znakova(tekst);
+    const std::string praznine(sirina > znakova ? sirina - znakova : 0, ' ');
+    if (desno)
+        red += praznine;
+    red += tekst;
+    if (!desno)
+        red += praznine;
+}
+
+constexpr std::size_t SirinaOznake = 14, SirinaPresjeka = 18, SirinaRaspona = 8, SirinaSipki = 10,
+                      SirinaSpona = 16;
+
+} // namespace
+
+std::string SipkeDonje(const TRez& R) {
+    return std::to_string(R.nDonja) + " fi " + std::to_string(R.fiDonja);
+}
+
+std::string SipkeGornje(const TRez& R) {
+    return std::to_string(R.nGornja) + " fi " + std::to_string(R.fiGornja);
+}
+
+std::string Spone(const TRez& R, char decimalni) {
+    std::string s = "fi " + std::to_string(R.fiSpone) + "/";
+    if (R.LZona > 0)
+        s += FormatBroja(1, R.sLezaj, decimalni) + "/";
+    return s + FormatBroja(1, R.sSredina, decimalni);
+}
+
+std::string ZaglavljeTablice() {
+    std::string s;
+    Dodaj(s, "Oznaka", SirinaOznake);
+    Dodaj(s, "Presjek", SirinaPresjeka);
+    Dodaj(s, "Lsv [m]", SirinaRaspona, true);
+    s += "  ";
+    Dodaj(s, "Poz 1", SirinaSipki);
+    Dodaj(s, "Poz 2", SirinaSipki);
+    Dodaj(s, "Poz 3", SirinaSpona);
+    for (const char* p : Provjere)
+        Dodaj(s, p, 12);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+std::string RedTablice(const TPozicijaProjekta& P, char decimalni) {
+    const TUlaz& U = P.Ulaz;
+    std::string s;
+    Dodaj(s, U.Oznaka, SirinaOznake);
+    if (Znakova(U.Oznaka) >= SirinaOznake) // a long mark keeps a blank before the next column
+        s += ' ';
+    const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
+    Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
+    Dodaj(s, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : "", SirinaRaspona, true);
+    s += "  ";
+    if (!ImaProracun(P))
+        return s + NazivStanja(P.Stanje);
+    Dodaj(s, SipkeDonje(P.Rez), SirinaSipki);
+    Dodaj(s, SipkeGornje(P.Rez), SirinaSipki);
+    Dodaj(s, Spone(P.Rez, decimalni), SirinaSpona);
+    for (const bool ok : Ocjene(P.Rez))
+        Dodaj(s, ok ? "da" : "NE", 12);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+char SeparatorCsv(char decimalni) {
+    return decimalni == ',' ? ';' : ',';
+}
+
+std::string ZaglavljeCsv(char decimalni) {
+    const char z = SeparatorCsv(decimalni);
+    std::string s = "Oznaka";
+    for (const char* stupac :
+         {"Presjek", "bw [cm]", "h [cm]", "Lsv [m]", "MEd [kNm]", "VEd [kN]", "Poz 1", "Poz 2",
+          "Poz 3", "Armatura [kg]", "wk [mm]", "Progib [cm]"})
+        (s += z) += stupac;
+    for (const char* p : Provjere)
+        (s += z) += p;
+    for (const char* stupac : {"Stanje", "Poruka"})
+        (s += z) += stupac;
+    return s;
+}
+
+std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
+    const char z = SeparatorCsv(decimalni);
+    const TUlaz& U = P.Ulaz;
+    const TRez& R = P.Rez;
+    const bool ima = ImaProracun(P);
+    std::string s = PoljeCsv(U.Oznaka, z);
+    const auto polje = [&](std::string_view tekst) { (s += z) += PoljeCsv(tekst, z); };
+    const auto broj = [&](double v, int decimala) {
+        (s += z) += ima ? FiksniBroj(v, decimala, decimalni) : std::string();
+    };
+    const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
+    polje(ulaz ? KratkiPresjek(U.Presjek) : "");
+    for (const auto& [v, decimala] : {std::pair{U.bw, 2}, {U.h, 2}, {U.Lsv, 3}})
+        polje(ulaz ? FormatBroja(decimala, v, decimalni) : "");
+    broj(R.MEd, 2);
+    broj(R.VEd, 2);
+    polje(ima ? SipkeDonje(R) : "");
+    polje(ima ? SipkeGornje(R) : "");
+    polje(ima ? Spone(R, decimalni) : "");
+    broj(R.MasaArmature, 1);
+    broj(R.wk, 3);
+    broj(R.Progib, 2);
+    for (const bool ok : Ocjene(R))
+        polje(!ima ? "" : ok ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
+    polje(NazivStanja(P.Stanje));
+    polje(P.Poruka);
+    return s;
+}
+
+} // namespace trabion

@@ -1,0 +1,27 @@
+// The results of a batch as a table: fixed-width text lines for the terminal, or CSV rows for a
+// spreadsheet. One row per position: mark, section, span, the bars Poz 1/2/3 and each check's
+// verdict (or the position's state when it has no design; an invalid input shows only its mark,
+// its values may not have been read).
+#pragma once
+
+#include "projekt/Projekt.h"
+
+#include <string>
+
+namespace trabion {
+
+std::string ZaglavljeTablice();
+std::string RedTablice(const TPozicijaProjekta& P, char decimalni);
+
+// ';' between fields when numbers use a decimal comma, else ','.
+char SeparatorCsv(char decimalni);
+// Without a line end; CSV files end each record in CR LF.
+std::string ZaglavljeCsv(char decimalni);
+std::string RedCsv(const TPozicijaProjekta& P, char decimalni);
+
+// The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25".
+std::string SipkeDonje(const TRez& R);
+std::string SipkeGornje(const TRez& R);
+std::string Spone(const TRez& R, char decimalni);
+
+} // namespace trabion
