@@ -1,6 +1,7 @@
 // The hourglass over the whole application while a command works, also when it fails.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace trabion {

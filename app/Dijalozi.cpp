@@ -85,6 +85,13 @@ bool TQtDijalozi::Ispis(QPrinter& pisac) {
     return dijalog.exec() == QDialog::Accepted;
 }
 
+std::optional<QString> TQtDijalozi::OdaberiMapu(const QString& naslov) {
+    const QString mapa = QFileDialog::getExistingDirectory(Roditelj, naslov);
+    if (mapa.isEmpty())
+        return std::nullopt;
+    return mapa;
+}
+
 QString FiltarZaQt(const QString& filtar) {
     const qsizetype crta = filtar.indexOf(u'|');
     if (crta < 0)

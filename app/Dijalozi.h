@@ -37,6 +37,8 @@ class TDijalozi {
                                              const QStringList& stavke, int zadana) = 0;
     // The platform's print dialog for `pisac`; false when the user cancels.
     virtual bool Ispis(QPrinter& pisac) = 0;
+    // The dialog that chooses an existing folder; nullopt when the user cancels.
+    virtual std::optional<QString> OdaberiMapu(const QString& naslov) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -54,6 +56,7 @@ class TQtDijalozi : public TDijalozi {
     std::optional<int> OdaberiStavku(const QString& naslov, const QString& pitanje,
                                      const QStringList& stavke, int zadana) override;
     bool Ispis(QPrinter& pisac) override;
+    std::optional<QString> OdaberiMapu(const QString& naslov) override;
 
   private:
     QWidget* Roditelj = nullptr;

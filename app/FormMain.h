@@ -94,6 +94,8 @@ class TFormMain : public QWidget {
     void IspisIzvjestajaClick();
     void IspisNacrtaClick();
 
+    // The decimal separator of every number shown and written.
+    char DecimalniSeparator() const { return Separator; }
     // The project's name for the sheet's title block; empty for a project without one.
     std::string NazivProjekta;
 

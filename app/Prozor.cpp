@@ -155,6 +155,11 @@ void TProzor::NapraviMeni() {
     DodajNaredbu(nacrt, QStringLiteral("Izvoz u PDF…"), {}, [this] { Forma->NacrtPdfClick(); });
     DodajNaredbu(nacrt, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                  [this] { Forma->IspisNacrtaClick(); });
+    QMenu* projekt = DodajMeni(QStringLiteral("Projekt"));
+    DodajNaredbu(projekt, QStringLiteral("Izvoz nacrta projekta u DXF"), {},
+                 [this] { NacrtiProjektaClick(); });
+    DodajNaredbu(projekt, QStringLiteral("Izvoz modela projekta u IFC"), {},
+                 [this] { ModelProjektaClick(); });
 }
 
 void TProzor::OsvjeziNedavne() {

@@ -47,6 +47,12 @@ class TProzor : public QMainWindow {
     void ObrisiClick();
     void PomakniClick(bool gore);
 
+    // The commands on the whole project. Each designs every position first (storing what was
+    // typed; false when it cannot be stored).
+    bool ProracunajProjekt();
+    void NacrtiProjektaClick();
+    void ModelProjektaClick();
+
     const TDokument& Dokument() const { return Dok; }
     // Unsaved changes, in the project or typed in the panel.
     bool Izmijenjen() const { return isWindowModified(); }

@@ -35,6 +35,7 @@ struct TLazniDijalozi : TDijalozi {
     std::vector<QString> Upitano;     // every question, in order
     std::optional<int> Stavka;        // the choice of a list; nullopt cancels
     std::optional<QString> IspisUPdf; // the print dialog's answer; nullopt cancels
+    std::optional<QString> Mapa;      // the folder dialog's answer; nullopt cancels
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -64,6 +65,7 @@ struct TLazniDijalozi : TDijalozi {
         Upitano.push_back(pitanje);
         return Stavka;
     }
+    std::optional<QString> OdaberiMapu(const QString&) override { return Mapa; }
     // Prints into IspisUPdf as a PDF when it is set, as the print dialog's "print to file" does.
     bool Ispis(QPrinter& pisac) override {
         if (!IspisUPdf)

@@ -3,6 +3,7 @@
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
 #include "app/tests/LazniDijalozi.h"
+#include "app/tests/Tipkanje.h"
 #include "engine/Greska.h"
 #include "projekt/DatotekaProjekta.h"
 
@@ -35,15 +36,6 @@ void Zapisi(const QString& put, const QByteArray& sadrzaj) {
     QFile f(put);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sadrzaj);
-}
-
-// Replaces the text as typing does, so the window sees a user's edit.
-void Upisi(QLineEdit* polje, const QString& tekst) {
-    polje->selectAll();
-    for (const QChar c : tekst) {
-        QKeyEvent tipka(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(polje, &tipka);
-    }
 }
 
 struct ProzorProjekta : ::testing::Test {
@@ -92,9 +84,10 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     EXPECT_EQ(w->Forma->size(), QSize(1200, 820));
     EXPECT_EQ(w->Forma->mapTo(w.get(), QPoint(0, 0)), QPoint(170, w->menuBar()->height()));
 
-    const QList<QAction*> meniji = w->menuBar()->actions();
-    ASSERT_EQ(meniji.size(), 1);
-    EXPECT_EQ(meniji[0]->text(), "Datoteka");
+    QStringList meniji;
+    for (QAction* a : w->menuBar()->actions())
+        meniji << a->text();
+    EXPECT_EQ(meniji, QStringList({"Datoteka", QStringLiteral("Izvještaj"), "Nacrt", "Projekt"}));
     QStringList naredbe;
     for (QAction* a : w->MeniDatoteka->actions())
         if (!a->isSeparator())
@@ -102,8 +95,8 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     EXPECT_EQ(naredbe, QStringList({"Novi|Ctrl+N", QStringLiteral("Otvori…|Ctrl+O"),
                                     "Spremi|Ctrl+S", QStringLiteral("Spremi kao…|Ctrl+Shift+S"),
                                     "Nedavne datoteke|", "Izlaz|"}));
-    QMenu* nacrt = w->DodajMeni("Nacrt");
-    EXPECT_EQ(w->menuBar()->actions().back()->menu(), nacrt);
+    QMenu* dodatni = w->DodajMeni("Dodatni");
+    EXPECT_EQ(w->menuBar()->actions().back()->menu(), dodatni);
 }
 
 TEST_F(ProzorProjekta, ListCommandsAndTheSelectionShowsEachPosition) {

@@ -1,0 +1,80 @@
+// The commands on the whole project: a sheet per position into a folder, one IFC model.
+#include "app/FormMain.h"
+#include "app/Prozor.h"
+#include "app/tests/LazniDijalozi.h"
+#include "app/tests/Tipkanje.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trabion {
+namespace {
+
+// Three positions: POZ 411 and POZ 412 valid, POZ 413 with a height the rules refuse; the last
+// one is selected and its edit not yet stored.
+struct NaredbeProjekta : ::testing::Test {
+    QTemporaryDir mapa;
+    TLazniDijalozi dijalozi;
+    std::unique_ptr<TProzor> w;
+
+    void SetUp() override {
+        ASSERT_TRUE(mapa.isValid());
+        w = std::make_unique<TProzor>(dijalozi, QLocale::c());
+        w->DodajPozicijuClick();
+        w->DodajPozicijuClick();
+        Upisi(w->Forma->Polja[3], QStringLiteral("-5"));
+    }
+
+    int Broj(const QString& tekst, const QString& dio) const { return int(tekst.count(dio)); }
+};
+
+TEST_F(NaredbeProjekta, SheetPerDesignedPositionIntoTheChosenFolder) {
+    dijalozi.Mapa = mapa.path();
+    w->NacrtiProjektaClick();
+    EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("POZ_411.dxf"), QStringLiteral("POZ_412.dxf")}));
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    const QString obavijest = dijalozi.Poruke[0].Tekst;
+    EXPECT_TRUE(obavijest.startsWith(QStringLiteral("Nacrta spremljenih u mapu ") + mapa.path() +
+                                     QStringLiteral(": 2.")))
+        << obavijest.toStdString();
+    EXPECT_TRUE(obavijest.contains(QStringLiteral("POZ 413: Provjerite geometriju")))
+        << obavijest.toStdString();
+    // Every position was designed: the list shows their signs.
+    EXPECT_EQ(w->Dokument().Projekt.Pozicije[0].Stanje, StanjePozicije::Zadovoljava);
+    EXPECT_EQ(w->Dokument().Projekt.Pozicije[2].Stanje, StanjePozicije::NeispravanUlaz);
+}
+
+TEST_F(NaredbeProjekta, OneModelWithEveryDesignedBeam) {
+    const QString ifc = mapa.filePath(QStringLiteral("kat.ifc"));
+    dijalozi.Odgovor = ifc;
+    w->ModelProjektaClick();
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, QStringLiteral("projekt.ifc"));
+    QFile f(ifc);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString model = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(Broj(model, QStringLiteral("=IFCBEAM(")), 2);
+    EXPECT_EQ(Broj(model, QStringLiteral("=IFCBUILDINGSTOREY(")), 1);
+    EXPECT_TRUE(model.contains(QStringLiteral("'POZ 412'")));
+    EXPECT_FALSE(model.contains(QStringLiteral("'POZ 413'")));
+}
+
+TEST_F(NaredbeProjekta, TextThatIsNotANumberStopsBeforeAnyDialog) {
+    Upisi(w->Forma->Polja[3], QStringLiteral("abc"));
+    dijalozi.Mapa = mapa.path();
+    w->NacrtiProjektaClick();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
+    EXPECT_TRUE(QDir(mapa.path()).isEmpty());
+    EXPECT_TRUE(dijalozi.Pitanja.empty());
+}
+
+} // namespace
+} // namespace trabion
