@@ -1,11 +1,12 @@
 #include "drawing/qt/Slike.h"
 
 #include "drawing/Presjek.h"
-#include "foundation/ZapisDatoteke.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cstdlib>
@@ -13,6 +14,10 @@
 namespace trabion {
 
 namespace {
+
+// zlib level 1: Qt maps the PNG quality q to the level (100 - q) * 9 / 91. The default level
+// spent most of a sheet's PNG time compressing, for files only a tenth smaller.
+constexpr int KvalitetaPng = 80;
 
 void Iscrtaj(QPainter& p, const TSnimljenaSlika& slika) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -58,12 +63,21 @@ QImage SlikaUImage(const TSnimljenaSlika& slika) {
     return img;
 }
 
-void SpremiPng(const TSnimljenaSlika& slika, const std::string& put) {
+QByteArray PngSlike(const TSnimljenaSlika& slika) {
     const QImage img = SlikaUImage(slika);
     QByteArray bajtovi;
     QBuffer buf(&bajtovi);
     buf.open(QIODevice::WriteOnly);
-    if (!img.save(&buf, "PNG"))
+    QImageWriter pisac(&buf, "png");
+    pisac.setQuality(KvalitetaPng);
+    if (!pisac.write(img))
+        bajtovi.clear();
+    return bajtovi;
+}
+
+void SpremiPng(const TSnimljenaSlika& slika, const std::string& put) {
+    const QByteArray bajtovi = PngSlike(slika);
+    if (bajtovi.isEmpty())
         throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PNG nije izrađen");
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
 }
