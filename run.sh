@@ -16,7 +16,8 @@ if [ -x build/bin/trabion ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLA
   exec build/bin/trabion "$@"
 fi
 if [ -x build/bin/trabion ]; then
-  echo "No display found: start the window with 'xvfb-run -a build/bin/trabion' or on a desktop."
+  echo "No display found: start the window on a desktop, or here under Xvfb:"
+  echo '  XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a build/bin/trabion'
   echo "Meanwhile, the design of the default beam from build/bin/trabion-cli:"
   echo
 fi
