@@ -17,8 +17,8 @@ namespace trabion {
 namespace {
 
 // Written with libpng itself: through Qt, libpng tried all five row filters on every row and
-// deflated at level 6, three quarters of a sheet's PNG time. A drawing on white, mostly runs of
-// one colour, packs about as well unfiltered at zlib level 3 (files some 5 % larger).
+// deflated at level 6, most of a sheet's PNG time. A drawing on white, mostly runs of one
+// colour, packs nearly as well unfiltered at zlib level 3 (files 5 to 10 % larger).
 constexpr int RazinaPng = 3;
 
 void DodajBajtove(png_structp png, png_bytep podaci, png_size_t n) {
