@@ -1,5 +1,6 @@
-// The reinforcement sheet drawn into a DXF file and into an EMF picture, in memory, for the
-// default beam and for a long beam with support zones (73 stirrups).
+// The reinforcement sheet drawn into a DXF file, an EMF picture and a PNG picture, in memory,
+// for the default beam and for a long beam with support zones (73 stirrups). The PNG is timed
+// painted only and painted then encoded, which shows what its compression costs.
 #include "drawing/Nacrt.h"
 #include "drawing/DxfRisac.h"
 #include "drawing/EmfRisac.h"
@@ -57,6 +58,24 @@ void NacrtUEmf(benchmark::State& state, const TUlaz& U) {
     }
 }
 
+// From the design to the painted sheet; with `png`, on to the .png bytes.
+void NacrtUPng(benchmark::State& state, const TUlaz& U, bool png) {
+    OsigurajAplikaciju();
+    TRez R;
+    ProracunGrede(U, R);
+    for (auto _ : state) {
+        const TSnimljenaSlika slika = MetafileNacrta(U, R, '.');
+        if (png) {
+            const QByteArray b = PngSlike(slika);
+            benchmark::DoNotOptimize(b.data());
+            state.counters["bajtova"] = double(b.size());
+        } else {
+            const QImage img = SlikaUImage(slika);
+            benchmark::DoNotOptimize(img.constBits());
+        }
+    }
+}
+
 } // namespace
 
 static void BM_NacrtDxf_zadana(benchmark::State& state) {
@@ -78,3 +97,13 @@ static void BM_NacrtEmf_duga(benchmark::State& state) {
     NacrtUEmf(state, Duga());
 }
 BENCHMARK(BM_NacrtEmf_duga);
+
+static void BM_NacrtSlika_zadana(benchmark::State& state) {
+    NacrtUPng(state, Zadana(), false);
+}
+BENCHMARK(BM_NacrtSlika_zadana);
+
+static void BM_NacrtPng_zadana(benchmark::State& state) {
+    NacrtUPng(state, Zadana(), true);
+}
+BENCHMARK(BM_NacrtPng_zadana);

@@ -1,5 +1,9 @@
 // The whole calculation report of the default beam: typed into the .docx model, then zipped
-// into the package in memory (no pictures: their files come from the drawings).
+// into the package in memory, without pictures and with the section and sheet EMF pictures that
+// trabion-cli and the window embed.
+#include "drawing/Nacrt.h"
+#include "drawing/Presjek.h"
+#include "drawing/qt/Slike.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "report/Docx.h"
@@ -43,3 +47,17 @@ static void BM_Izvjestaj_paket(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Izvjestaj_paket);
+
+static void BM_Izvjestaj_paket_sa_slikama(benchmark::State& state) {
+    const TZadana z;
+    const TSlikaDatoteke presjek(EmfSlikeQt(MetafilePresjeka(z.U, z.R, ',')));
+    const TSlikaDatoteke nacrt(EmfSlikeQt(MetafileNacrta(z.U, z.R, ',')));
+    for (auto _ : state) {
+        TDocxWord word;
+        IzvjestajUWord(word, z.U, z.R, &presjek, &nacrt, ',');
+        const std::string paket = DocxPaket(word.Dokument());
+        benchmark::DoNotOptimize(paket.data());
+        state.counters["bajtova"] = double(paket.size());
+    }
+}
+BENCHMARK(BM_Izvjestaj_paket_sa_slikama);

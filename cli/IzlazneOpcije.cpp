@@ -1,9 +1,6 @@
 #include "cli/IzlazneOpcije.h"
-#include "cli/IzlazDocx.h"
-#include "cli/IzlazPdf.h"
-#include "drawing/qt/IzlazNacrta.h"
-#include "drawing/qt/PdfNacrta.h"
-#include "drawing/qt/Slike.h"
+#include "cli/ModulQt.h"
+#include "drawing/Nacrt.h"
 #include "ifc/IzvozIfc.h"
 
 namespace trabion {
@@ -11,17 +8,17 @@ namespace trabion {
 const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
     static const std::vector<IzlaznaOpcija> opcije = {
         {"--ifc", "Greška pri izvozu u IFC: ", IzvozIfc},
-        {"--png-presjek", "Greška pri spremanju slike presjeka: ", PisiPngPresjeka},
-        {"--svg-presjek", "Greška pri spremanju slike presjeka: ", PisiSvgPresjeka},
-        {"--dxf", "Greška pri izvozu u DXF: ", PisiDxf},
-        {"--emf-presjek", "Greška pri spremanju slike presjeka: ", PisiEmfPresjeka},
-        {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", PisiEmfNacrta},
-        {"--png-nacrt", "Greška pri spremanju slike nacrta: ", PisiPngNacrta},
-        {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", PisiSvgNacrta},
-        {"--pdf-presjek", "Greška pri izvozu presjeka u PDF: ", PisiPdfPresjeka},
-        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", PisiPdfNacrta},
-        {"--docx", "Greška pri ispisu u Word: ", PisiDocx},
-        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", PisiPdf},
+        {"--png-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiPngPresjeka">},
+        {"--svg-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiSvgPresjeka">},
+        {"--dxf", "Greška pri izvozu u DXF: ", IzvozDxf},
+        {"--emf-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiEmfPresjeka">},
+        {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiEmfNacrta">},
+        {"--png-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiPngNacrta">},
+        {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiSvgNacrta">},
+        {"--pdf-presjek", "Greška pri izvozu presjeka u PDF: ", IzModulaQtNaPapir<"PisiPdfPresjeka">},
+        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtNaPapir<"PisiPdfNacrta">},
+        {"--docx", "Greška pri ispisu u Word: ", IzModulaQt<"PisiDocx">},
+        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQt<"PisiPdf">},
     };
     return opcije;
 }

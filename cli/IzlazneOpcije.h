@@ -28,7 +28,9 @@ struct IzlaznaOpcija {
     std::variant<TPisi, TPisiNaPapir> pisi;
 };
 
-// In the order they are registered; each module adds its own lines in IzlazneOpcije.cpp.
+// In the order they are registered; each module adds its own lines in IzlazneOpcije.cpp. An
+// output that draws with Qt is a C-linkage function of the Qt module (cli/qt links it in),
+// registered as IzModulaQt<"ItsName">.
 const std::vector<IzlaznaOpcija>& IzlazneOpcije();
 
 // Writes the output of `opcija` into `put` with the settings it takes.

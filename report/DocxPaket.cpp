@@ -14,6 +14,10 @@ namespace {
 // Fixed modification time, so the same report gives the same bytes.
 constexpr time_t VrijemeDijelova = 1577836800; // 2020-01-01
 
+// libzip deflates at level 9 by default; 6 packs the sheet picture in a third of the time for a
+// file a few per cent larger.
+constexpr zip_uint32_t RazinaSazimanja = 6;
+
 [[noreturn]] void Greska(const char* sto, zip_error_t* e) {
     const std::string poruka =
         std::string("Paket .docx se ne može složiti (") + sto + "): " + zip_error_strerror(e);
@@ -54,7 +58,8 @@ std::string DocxPaket(const TDocxDokument& doc) {
             zip_source_free(s);
             odustani(ime.c_str());
         }
-        if (zip_file_set_mtime(z, zip_uint64_t(i), VrijemeDijelova, 0) < 0)
+        if (zip_file_set_mtime(z, zip_uint64_t(i), VrijemeDijelova, 0) < 0 ||
+            zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, RazinaSazimanja) < 0)
             odustani(ime.c_str());
     }
     if (zip_close(z) < 0)

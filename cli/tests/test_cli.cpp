@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -25,12 +26,10 @@ std::string Procitaj(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Arguments are passed single-quoted to the shell.
-Izlaz Pokreni(const std::string& argumenti, const std::string& okolina = "LC_ALL=C") {
+Izlaz Izvrsi(const std::string& naredba) {
     const auto err = std::filesystem::temp_directory_path() /
                      ("trabion_cli_err_" + std::to_string(::getpid()) + ".txt");
-    const std::string cmd =
-        okolina + " '" + TRABION_CLI + "' " + argumenti + " 2>'" + err.string() + "'";
+    const std::string cmd = naredba + " 2>'" + err.string() + "'";
     Izlaz iz;
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[4096];
@@ -42,6 +41,12 @@ Izlaz Pokreni(const std::string& argumenti, const std::string& okolina = "LC_ALL
     iz.err = Procitaj(err);
     std::filesystem::remove(err);
     return iz;
+}
+
+// Arguments are passed single-quoted to the shell.
+Izlaz Pokreni(const std::string& argumenti, const std::string& okolina = "LC_ALL=C",
+              const std::string& program = TRABION_CLI) {
+    return Izvrsi(okolina + " '" + program + "' " + argumenti);
 }
 
 std::vector<std::string> Linije(const std::string& s) {
@@ -449,4 +454,66 @@ TEST(TrabionCli, PdfKojiSeNeMozeZapisatiOstavljaStaruDatoteku) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa.put),
                             std::filesystem::directory_iterator()),
               3); // tmp, rt and the folder: no temporary file left
+}
+
+// Each file option reaches its own writer: one run writes every file, each in its format.
+TEST(TrabionCli, SveDatotekeUJednomPokretanju) {
+    const auto mapa =
+        std::filesystem::temp_directory_path() / ("trabion_cli_sve_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(mapa);
+    struct Datoteka {
+        const char* opcija;
+        const char* ime;
+        std::string pocetak;
+    };
+    const std::vector<Datoteka> datoteke = {
+        {"--dxf", "a.dxf", "0\r\nSECTION"},
+        {"--ifc", "a.ifc", "ISO-10303-21;"},
+        {"--docx", "a.docx", "PK"},
+        {"--emf-presjek", "p.emf", std::string("\x01\0\0\0", 4)},
+        {"--emf-nacrt", "n.emf", std::string("\x01\0\0\0", 4)},
+        {"--png-presjek", "p.png", "\x89PNG"},
+        {"--png-nacrt", "n.png", "\x89PNG"},
+        {"--svg-presjek", "p.svg", "<?xml"},
+        {"--svg-nacrt", "n.svg", "<?xml"},
+        {"--pdf", "a.pdf", "%PDF-"},
+        {"--pdf-presjek", "p.pdf", "%PDF-"},
+        {"--pdf-nacrt", "n.pdf", "%PDF-"},
+    };
+    std::string argumenti;
+    for (const Datoteka& d : datoteke)
+        argumenti += std::string(d.opcija) + " '" + (mapa / d.ime).string() + "' ";
+    const Izlaz iz = Pokreni(argumenti);
+    EXPECT_EQ(iz.status, 0) << iz.err;
+    for (const Datoteka& d : datoteke)
+        EXPECT_EQ(Procitaj(mapa / d.ime).substr(0, d.pocetak.size()), d.pocetak) << d.opcija;
+    std::filesystem::remove_all(mapa);
+}
+
+// A run without pictures does not load Qt: the tool links no Qt library and runs without its
+// drawing module, which only the picture options (and the report with its pictures) need.
+TEST(TrabionCli, BezQtaKadNemaSlika) {
+    const Izlaz elf = Izvrsi(std::string("readelf -d '") + TRABION_CLI + "'");
+    ASSERT_EQ(elf.status, 0) << elf.err;
+    EXPECT_NE(elf.out.find("(NEEDED)"), std::string::npos);
+    EXPECT_EQ(elf.out.find("Qt"), std::string::npos) << elf.out;
+
+    const auto mapa =
+        std::filesystem::temp_directory_path() / ("trabion_cli_sam_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(mapa);
+    const auto sam = mapa / "trabion-cli";
+    std::filesystem::copy_file(TRABION_CLI, sam);
+    const Izlaz json = Pokreni("--json", "LC_ALL=C", sam.string());
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["rez"]["nDonja"], 3);
+    const Izlaz png =
+        Pokreni("--png-presjek '" + (mapa / "p.png").string() + "'", "LC_ALL=C", sam.string());
+    EXPECT_EQ(png.status, 1);
+    EXPECT_EQ(png.err.rfind("Greška pri spremanju slike presjeka: modul za crtanje se ne može "
+                            "učitati: ",
+                            0),
+              0u)
+        << png.err;
+    EXPECT_FALSE(std::filesystem::exists(mapa / "p.png"));
+    std::filesystem::remove_all(mapa);
 }

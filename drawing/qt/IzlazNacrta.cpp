@@ -18,10 +18,6 @@ void SpremiEmfQt(const TSnimljenaSlika& slika, const std::string& put) {
 
 } // namespace
 
-void PisiDxf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    IzvozDxf(U, R, put, separator);
-}
-
 void PisiEmfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     SpremiEmfQt(MetafilePresjeka(U, R, separator), put);
 }

@@ -57,10 +57,12 @@ void SpremiPdf(const TSnimljenaSlika& slika, const TNatpisLista& natpis, TPapir 
                const std::string& put);
 
 // trabion-cli --pdf-nacrt / --pdf-presjek: the sheet / the section picture of the design, dated
-// today, without a project name.
+// today, without a project name. C linkage: trabion-cli finds them by name in its Qt module.
+extern "C" {
 void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                    TPapir papir);
 void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                      TPapir papir);
+}
 
 } // namespace trabion

@@ -9,11 +9,23 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <csetjmp>
 #include <cstdlib>
+#include <png.h>
 
 namespace trabion {
 
 namespace {
+
+// Written with libpng itself: through Qt, libpng tried all five row filters on every row and
+// deflated at level 6, most of a sheet's PNG time. A drawing on white, mostly runs of one
+// colour, packs nearly as well unfiltered at zlib level 3 (files 5 to 10 % larger).
+constexpr int RazinaPng = 3;
+
+void DodajBajtove(png_structp png, png_bytep podaci, png_size_t n) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(podaci), qsizetype(n));
+}
 
 void Iscrtaj(QPainter& p, const TSnimljenaSlika& slika) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -65,12 +77,35 @@ QImage SlikaUImage(const TSnimljenaSlika& slika) {
     return img;
 }
 
-void SpremiPng(const TSnimljenaSlika& slika, const std::string& put) {
-    const QImage img = SlikaUImage(slika);
+QByteArray PngSlike(const TSnimljenaSlika& slika) {
+    const QImage img = SlikaUImage(slika).convertToFormat(QImage::Format_RGB888);
     QByteArray bajtovi;
-    QBuffer buf(&bajtovi);
-    buf.open(QIODevice::WriteOnly);
-    if (!img.save(&buf, "PNG"))
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bajtovi, DodajBajtove, nullptr);
+    png_set_IHDR(png, info, png_uint_32(img.width()), png_uint_32(img.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // The resolution Qt wrote too, so that a reader sizes the picture as before.
+    png_set_pHYs(png, info, png_uint_32(img.dotsPerMeterX()), png_uint_32(img.dotsPerMeterY()),
+                 PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, RazinaPng);
+    png_write_info(png, info);
+    for (int y = 0; y < img.height(); ++y)
+        png_write_row(png, img.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bajtovi;
+}
+
+void SpremiPng(const TSnimljenaSlika& slika, const std::string& put) {
+    const QByteArray bajtovi = PngSlike(slika);
+    if (bajtovi.isEmpty())
         throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PNG nije izrađen");
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
 }

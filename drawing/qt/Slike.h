@@ -5,6 +5,7 @@
 #include "drawing/SnimljenaSlika.h"
 #include "engine/Zapisi.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <string>
@@ -27,13 +28,19 @@ QImage SlikaUImage(const TSnimljenaSlika& slika);
 // the saved .emf files measure them).
 std::string EmfSlikeQt(const TSnimljenaSlika& slika);
 
+// The picture as PNG bytes; empty when Qt cannot encode it.
+QByteArray PngSlike(const TSnimljenaSlika& slika);
+
 // Written whole or not at all; GreskaDatoteke names the file and the reason.
 void SpremiPng(const TSnimljenaSlika& slika, const std::string& put);
 void SpremiSvg(const TSnimljenaSlika& slika, const std::string& put);
 
 // trabion-cli --png-presjek / --svg-presjek: the 760 x 640 section picture of the design.
-// The numbers use the given decimal separator.
+// The numbers use the given decimal separator. C linkage: trabion-cli finds them by name in its
+// Qt module.
+extern "C" {
 void PisiPngPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 void PisiSvgPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+}
 
 } // namespace trabion

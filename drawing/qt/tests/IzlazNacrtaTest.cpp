@@ -112,7 +112,7 @@ TEST_F(IzlazNacrta, RazmaciTekstaIzQtMjerenja) {
 
 TEST_F(IzlazNacrta, DxfNacrta) {
     const fs::path put = mapa.put / "nacrt.dxf";
-    PisiDxf(U, R, put.string(), '.');
+    IzvozDxf(U, R, put.string(), '.');
     const auto b = Bajtovi(put);
     const std::string s(b.begin(), b.end());
     EXPECT_NE(s.find("$EXTMAX\r\n10\r\n350.0\r\n"), std::string::npos);

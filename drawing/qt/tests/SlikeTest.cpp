@@ -1,9 +1,9 @@
 #include "drawing/qt/Slike.h"
 
 #include "drawing/Presjek.h"
-#include "foundation/ZapisDatoteke.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
 
 #include <QFile>
 #include <QImage>
@@ -61,6 +61,9 @@ TEST(Slike, PngAndSvgFiles) {
     QImage png;
     ASSERT_TRUE(png.load(QString::fromStdString((mapa / "a.png").string()), "PNG"));
     EXPECT_EQ(png.size(), QSize(200, 100));
+    const QImage slika = SlikaUImage(Primjer());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), slika);
+    EXPECT_EQ(png.dotsPerMeterX(), slika.dotsPerMeterX());
     SpremiSvg(Primjer(), (mapa / "a.svg").string());
     const std::string svg = Procitaj(mapa / "a.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);

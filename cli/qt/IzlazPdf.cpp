@@ -1,4 +1,4 @@
-#include "cli/IzlazPdf.h"
+#include "cli/qt/IzlazPdf.h"
 
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"

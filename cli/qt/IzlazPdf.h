@@ -8,7 +8,7 @@
 namespace trabion {
 
 // The report with the section and the sheet as vector pictures. Numbers use the given decimal
-// separator.
-void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+// separator. C linkage: trabion-cli finds it by name in its Qt module.
+extern "C" void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 
 } // namespace trabion

@@ -8,7 +8,8 @@
 namespace trabion {
 
 // The report embedding the section and the sheet as .emf pictures made in memory, the same
-// bytes --emf-presjek and --emf-nacrt write. Numbers use the given decimal separator.
-void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+// bytes --emf-presjek and --emf-nacrt write. Numbers use the given decimal separator. C linkage:
+// trabion-cli finds it by name in its Qt module.
+extern "C" void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 
 } // namespace trabion
