@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Zapisi.h"
+#include "projekt/Projekt.h"
 
 #include <string>
 
@@ -10,5 +11,9 @@ namespace trabion {
 // The report embedding the section and the sheet as .emf pictures made in memory, the same
 // bytes --emf-presjek and --emf-nacrt write. Numbers use the given decimal separator.
 void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+// The project report ("Ispis projekta u Word", --docx-projekt): the title page dated today, then
+// the report of every designed position with its two pictures, the pages numbered.
+void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator);
 
 } // namespace trabion
