@@ -1,5 +1,7 @@
 #include "cli/Serija.h"
 
+#include "cli/IzlazDocx.h"
+#include "cli/IzlazPdf.h"
 #include "cli/IzlazProjekta.h"
 #include "cli/Json.h"
 #include "engine/Greska.h"
@@ -30,6 +32,10 @@ bool CitajOpcijuSerije(const std::string& arg, const std::function<std::string()
         clan = &TOpcijeSerije::Mapa;
     else if (arg == "--ifc-projekt")
         clan = &TOpcijeSerije::IfcProjekta;
+    else if (arg == "--docx-projekt")
+        clan = &TOpcijeSerije::DocxProjekta;
+    else if (arg == "--pdf-projekt")
+        clan = &TOpcijeSerije::PdfProjekta;
     else if (arg != "--formati")
         return false;
     if (!opcije)
@@ -66,6 +72,7 @@ class TSerija {
             tablica_ = ZaglavljeCsv(postavke_.separator) + "\r\n";
         if (!o_.IfcProjekta.empty())
             ifc_ = std::make_unique<TIfcProjekta>(nazivProjekta);
+        projekt_.Naziv = nazivProjekta;
     }
 
     void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {
@@ -79,6 +86,8 @@ class TSerija {
             std::cout << JsonLinija(P.Ulaz, P.Rez) << '\n';
         if (!o_.Tablica.empty())
             (tablica_ += RedCsv(P, postavke_.separator)) += "\r\n";
+        if (Izvjestaj()) // the report's title page lists every position, so it waits for all
+            projekt_.Pozicije.push_back(P);
         if (!ImaProracun(P))
             return;
         if (ifc_)
@@ -96,6 +105,12 @@ class TSerija {
                    [&] { ZapisiDatoteku(o_.Tablica, tablica_); });
         if (ifc_)
             Zapisi("Greška pri izvozu projekta u IFC: ", [&] { ifc_->Spremi(o_.IfcProjekta); });
+        if (!o_.DocxProjekta.empty())
+            Zapisi("Greška pri izvozu izvještaja projekta u Word: ",
+                   [&] { PisiDocxProjekta(projekt_, o_.DocxProjekta, postavke_.separator); });
+        if (!o_.PdfProjekta.empty())
+            Zapisi("Greška pri izvozu izvještaja projekta u PDF: ",
+                   [&] { PisiPdfProjekta(projekt_, o_.PdfProjekta, postavke_.separator); });
     }
 
     void Greska(int status, const std::string& poruka) {
@@ -106,6 +121,8 @@ class TSerija {
     int Status() const { return status_; }
 
   private:
+    bool Izvjestaj() const { return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty(); }
+
     template <class F> void Zapisi(const char* prefiks, F pisi) {
         try {
             pisi();
@@ -119,6 +136,7 @@ class TSerija {
     TPostavkeIzlaza postavke_;
     std::string tablica_;
     std::unique_ptr<TIfcProjekta> ifc_;
+    TProjekt projekt_; // the positions, when a project report is asked for
     TImenaDatoteka imena_;
     int status_ = 0;
 };

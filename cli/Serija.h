@@ -18,7 +18,9 @@ struct TOpcijeSerije {
     std::string Mapa;                          // --izlaz
     std::vector<const IzlaznaOpcija*> Formati; // --formati
     bool ImaFormate = false;
-    std::string IfcProjekta; // --ifc-projekt
+    std::string IfcProjekta;  // --ifc-projekt
+    std::string DocxProjekta; // --docx-projekt
+    std::string PdfProjekta;  // --pdf-projekt
 };
 
 // Takes `arg` when it is an option of the batch (reading its value through `vrijednost`) and

@@ -30,7 +30,8 @@ constexpr const char* Uporaba =
     "                     [--pdf-presjek F] [--pdf-nacrt F] [--papir A4 | A3 | A2]\n"
     "       trabion-cli --projekt DATOTEKA.trabion | --ulaz-csv DATOTEKA.csv\n"
     "                     [--json] [--csv F] [--izlaz MAPA --formati dxf,ifc,docx,...]\n"
-    "                     [--ifc-projekt F] [--decimal . | ,] [--papir A4 | A3 | A2]\n"
+    "                     [--ifc-projekt F] [--docx-projekt F] [--pdf-projekt F]\n"
+    "                     [--decimal . | ,] [--papir A4 | A3 | A2]\n"
     "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
     "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje prvu).\n"
     "--projekt i --ulaz-csv proračunavaju sve pozicije; bez --json ispisuju tablicu rezultata.\n";

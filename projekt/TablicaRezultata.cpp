@@ -114,6 +114,28 @@ std::string RedTablice(const TPozicijaProjekta& P, char decimalni) {
     return s.substr(0, s.find_last_not_of(' ') + 1);
 }
 
+std::vector<std::string> NasloviStupaca() {
+    std::vector<std::string> s = {"Oznaka", "Presjek", "Lsv [m]", "Poz 1", "Poz 2", "Poz 3"};
+    s.insert(s.end(), Provjere.begin(), Provjere.end());
+    return s;
+}
+
+std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni) {
+    const TUlaz& U = P.Ulaz;
+    const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
+    std::vector<std::string> s = {U.Oznaka, ulaz ? Presjek(U, decimalni) : "",
+                                  ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : ""};
+    if (!ImaProracun(P)) {
+        s.push_back(std::string(NazivStanja(P.Stanje)) + (P.Poruka.empty() ? "" : ": " + P.Poruka));
+        s.resize(NasloviStupaca().size());
+        return s;
+    }
+    s.insert(s.end(), {SipkeDonje(P.Rez), SipkeGornje(P.Rez), Spone(P.Rez, decimalni)});
+    for (const bool ok : Ocjene(P.Rez))
+        s.push_back(ok ? "da" : "NE");
+    return s;
+}
+
 char SeparatorCsv(char decimalni) {
     return decimalni == ',' ? ';' : ',';
 }

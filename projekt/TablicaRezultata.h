@@ -6,12 +6,21 @@
 
 #include "projekt/Projekt.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace trabion {
 
 std::string ZaglavljeTablice();
 std::string RedTablice(const TPozicijaProjekta& P, char decimalni);
+
+// The same table for a document: the column titles, and a position's cells (a position with no
+// design has its state and message in the Poz 1 cell, the cells after it empty). The verdicts
+// start at column PrvaProvjera (0-based).
+inline constexpr std::size_t PrvaProvjera = 6;
+std::vector<std::string> NasloviStupaca();
+std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni);
 
 // ';' between fields when numbers use a decimal comma, else ','.
 char SeparatorCsv(char decimalni);

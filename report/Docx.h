@@ -59,6 +59,7 @@ struct TDocxDokument {
     std::vector<TDocxBlok> Tijelo;
     std::vector<TDocxTablica> Tablice;
     std::vector<TDocxSlika> Slike;
+    bool BrojeviStranica = false; // "stranica N od M" in every page's footer
 };
 
 class TDocxWord : public TWordPozadina {
@@ -66,6 +67,8 @@ class TDocxWord : public TWordPozadina {
     const TDocxDokument& Dokument() const { return doc_; }
     // The document as a .docx file, written whole or not at all (GreskaDatoteke on failure).
     void Spremi(const std::string& put) const;
+    // Numbers the pages of the document typed (after the typing: a new document has none).
+    void NumerirajStranice() { doc_.BrojeviStranica = true; }
 
     void Visible(bool) override {}
     void DocumentsAdd() override;
@@ -110,6 +113,7 @@ class TDocxWord : public TWordPozadina {
 // The package parts (exposed for the tests, which read one part's XML).
 std::string DocxDocumentXml(const TDocxDokument& doc);
 std::string DocxStylesXml();
+std::string DocxFooterXml();
 // The package parts in archive order: name and content.
 std::vector<std::pair<std::string, std::string>> DocxDijelovi(const TDocxDokument& doc);
 // The whole .docx package in memory.

@@ -27,6 +27,7 @@ constexpr const char* PIC = "http://schemas.openxmlformats.org/drawingml/2006/pi
 using namespace izgled;
 
 constexpr double OmjerIndeksa = 0.65; // sub- and superscripts are set smaller
+constexpr const char* IdPodnozja = "rIdPodnozje";
 
 std::string Xml(const pugi::xml_document& d) {
     std::ostringstream s;
@@ -90,6 +91,11 @@ class TPisacDokumenta {
                 Odlomak(body, b.Odlomak, false);
         }
         pugi::xml_node sect = body.append_child("w:sectPr");
+        if (doc_.BrojeviStranica) {
+            pugi::xml_node f = sect.append_child("w:footerReference");
+            f.append_attribute("w:type") = "default";
+            f.append_attribute("r:id") = IdPodnozja;
+        }
         pugi::xml_node pg = sect.append_child("w:pgSz");
         pg.append_attribute("w:w") = SirinaStranice;
         pg.append_attribute("w:h") = VisinaStranice;
@@ -367,9 +373,41 @@ std::string DocxStylesXml() {
     return Xml(d);
 }
 
+// One centred paragraph: "stranica ", the PAGE field, " od ", the NUMPAGES field.
+std::string DocxFooterXml() {
+    pugi::xml_document d = Dokument();
+    pugi::xml_node root = d.append_child("w:ftr");
+    root.append_attribute("xmlns:w") = ns::W;
+    root.append_attribute("xmlns:r") = ns::R;
+    pugi::xml_node p = root.append_child("w:p");
+    pugi::xml_node ppr = p.append_child("w:pPr");
+    ppr.append_child("w:spacing").append_attribute("w:after") = 0;
+    Val(ppr, "w:jc", "center");
+    const std::string velicina = std::to_string(int(VelicinaPodnozja * 2));
+    const auto tekst = [&](pugi::xml_node roditelj, const char* t) {
+        pugi::xml_node r = roditelj.append_child("w:r");
+        pugi::xml_node rpr = r.append_child("w:rPr");
+        Val(rpr, "w:sz", velicina);
+        Val(rpr, "w:szCs", velicina);
+        pugi::xml_node wt = r.append_child("w:t");
+        wt.append_attribute("xml:space") = "preserve";
+        wt.text() = t;
+    };
+    const auto polje = [&](const char* naredba) {
+        pugi::xml_node f = p.append_child("w:fldSimple");
+        f.append_attribute("w:instr") = naredba;
+        tekst(f, "1"); // shown until the reader updates the field
+    };
+    tekst(p, "stranica ");
+    polje(" PAGE ");
+    tekst(p, " od ");
+    polje(" NUMPAGES ");
+    return Xml(d);
+}
+
 namespace {
 
-std::string ContentTypes() {
+std::string ContentTypes(bool podnozje) {
     pugi::xml_document d = Dokument();
     pugi::xml_node t = d.append_child("Types");
     t.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/content-types";
@@ -391,6 +429,9 @@ std::string ContentTypes() {
          "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     over("/word/styles.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    if (podnozje)
+        over("/word/footer1.xml",
+             "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
     return Xml(d);
 }
 
@@ -418,11 +459,15 @@ std::vector<std::pair<std::string, std::string>> DocxDijelovi(const TDocxDokumen
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     std::vector<TVeza> vezeDokumenta = {{"rIdStilovi", rel + "styles", "styles.xml"}};
     std::vector<std::pair<std::string, std::string>> dijelovi = {
-        {"[Content_Types].xml", ContentTypes()},
+        {"[Content_Types].xml", ContentTypes(doc.BrojeviStranica)},
         {"_rels/.rels", Veze({{"rId1", rel + "officeDocument", "word/document.xml"}})},
         {"word/document.xml", DocxDocumentXml(doc)},
         {"word/styles.xml", DocxStylesXml()},
     };
+    if (doc.BrojeviStranica) {
+        vezeDokumenta.push_back({IdPodnozja, rel + "footer", "footer1.xml"});
+        dijelovi.emplace_back("word/footer1.xml", DocxFooterXml());
+    }
     for (size_t i = 0; i < doc.Slike.size(); ++i) {
         const std::string ime = "media/slika" + std::to_string(i + 1) + "." + doc.Slike[i].Nastavak;
         vezeDokumenta.push_back({"rIdSlika" + std::to_string(i + 1), rel + "image", ime});

@@ -17,6 +17,7 @@ inline constexpr int SirinaTeksta = SirinaStranice - 2 * Margina;
 
 inline constexpr const char* Pismo = "Arial"; // Liberation Sans where Arial is missing
 inline constexpr double VelicinaSlova = 11;   // points, the Normal style
+inline constexpr double VelicinaPodnozja = 9; // points, the page numbers in the footer
 inline constexpr int RazmakNakon = 100;       // after every paragraph
 inline constexpr int Prored = 264;            // line spacing in 240ths of a line
 inline constexpr int MarginaCelije = 108;     // left and right, as in Word's tables

@@ -1,6 +1,7 @@
 #include "report/Izvjestaj.h"
 
 #include "engine/Tablice.h"
+#include "projekt/TablicaRezultata.h"
 #include "report/Docx.h"
 #include "report/IzvjestajDijelovi.h"
 
@@ -8,19 +9,27 @@
 
 namespace trabion {
 
-void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
-                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
-                    char separator) {
-    TWordVeza W = OtvoriWord(word, separator);
+namespace {
+
+// The content of one report, typed at the selection.
+void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R,
+                   const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta) {
     TSadrzaj S{W, U, R};
+    PisiUvod(S, slikaPresjeka);
+    PisiSavijanje(S);
+    PisiPoprecnuSilu(S);
+    PisiSidrenje(S);
+    PisiUporabljivost(S);
+    PisiSazetak(S);
+    PisiNacrtIIskaz(S, slikaNacrta);
+}
+
+// Opens the document, types the content and switches screen updating back on, also when the
+// content stops with an error (which then goes on).
+template <class F> void UWord(TWordPozadina& word, char separator, F pisi) {
+    TWordVeza W = OtvoriWord(word, separator);
     try {
-        PisiUvod(S, slikaPresjeka);
-        PisiSavijanje(S);
-        PisiPoprecnuSilu(S);
-        PisiSidrenje(S);
-        PisiUporabljivost(S);
-        PisiSazetak(S);
-        PisiNacrtIIskaz(S, slikaNacrta);
+        pisi(W);
     } catch (...) {
         W.WordApp.ScreenUpdating(true);
         throw;
@@ -28,10 +37,59 @@ void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
     W.WordApp.ScreenUpdating(true);
 }
 
+} // namespace
+
+void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
+                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
+                    char separator) {
+    UWord(word, separator,
+          [&](TWordVeza& W) { PisiIzvjestaj(W, U, R, slikaPresjeka, slikaNacrta); });
+}
+
 void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
                        const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator) {
     TDocxWord word;
     IzvjestajUWord(word, U, R, slikaPresjeka, slikaNacrta, separator);
+    word.Spremi(put);
+}
+
+void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
+                            const std::vector<TSlikePozicije>& slike, char separator) {
+    UWord(word, separator, [&](TWordVeza& W) {
+        PisiNaslov(W, projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, 0);
+        PisiOdlomak(W, "Datum: " + datum, false);
+        // Twelve columns do not fit the page's width at the report's font: the bars and the
+        // verdicts go in two tables, each row led by the position's mark.
+        std::vector<std::vector<std::string>> redovi = {NasloviStupaca()};
+        for (const TPozicijaProjekta& P : projekt.Pozicije)
+            redovi.push_back(CelijeReda(P, separator));
+        const auto tablica = [&](size_t od, size_t doStupca) {
+            std::vector<std::string> celije;
+            for (const std::vector<std::string>& red : redovi) {
+                celije.push_back(red.front());
+                celije.insert(celije.end(), red.begin() + long(od), red.begin() + long(doStupca));
+            }
+            PisiTablicu(W, celije, int(redovi.size()), int(doStupca - od) + 1, 99);
+        };
+        tablica(1, PrvaProvjera);
+        tablica(PrvaProvjera, redovi.front().size());
+        for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+            const TPozicijaProjekta& P = projekt.Pozicije[i];
+            if (!ImaProracun(P))
+                continue;
+            const TSlikePozicije s = i < slike.size() ? slike[i] : TSlikePozicije{};
+            W.WordSel.InsertBreak(wd::PageBreak);
+            PisiIzvjestaj(W, P.Ulaz, P.Rez, s.Presjek, s.Nacrt);
+        }
+    });
+}
+
+void PisiIzvjestajProjektaDocx(const TProjekt& projekt, const std::string& datum,
+                               const std::vector<TSlikePozicije>& slike, const std::string& put,
+                               char separator) {
+    TDocxWord word;
+    IzvjestajProjektaUWord(word, projekt, datum, slike, separator);
+    word.NumerirajStranice();
     word.Spremi(put);
 }
 

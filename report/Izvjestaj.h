@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/Zapisi.h"
+#include "projekt/Projekt.h"
 #include "report/Word.h"
 
 #include <string>
+#include <vector>
 
 namespace trabion {
 
@@ -20,5 +22,24 @@ void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
 // all.
 void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
                        const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator);
+
+// The two pictures of one position's report, in the kind the back end embeds; nullptr skips one.
+struct TSlikePozicije {
+    const TSlikaDokumenta* Presjek = nullptr;
+    const TSlikaDokumenta* Nacrt = nullptr;
+};
+
+// Types the project report into one document: a title page (the project's name, the date as
+// given, a table of every position with its bars and verdicts, or its state when it has no
+// design), then each designed position's report on a new page. slike[i] holds the pictures of
+// projekt.Pozicije[i]; positions past its end have none.
+void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
+                            const std::vector<TSlikePozicije>& slike, char separator);
+
+// The project report as a .docx file with the page number in every page's footer, written
+// whole or not at all.
+void PisiIzvjestajProjektaDocx(const TProjekt& projekt, const std::string& datum,
+                               const std::vector<TSlikePozicije>& slike, const std::string& put,
+                               char separator);
 
 } // namespace trabion

@@ -2,8 +2,11 @@
 
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 #include "report/Izvjestaj.h"
+
+#include <deque>
 
 namespace trabion {
 
@@ -11,6 +14,23 @@ void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separa
     const TSlikaDatoteke presjek(EmfSlikeQt(MetafilePresjeka(U, R, separator)));
     const TSlikaDatoteke nacrt(EmfSlikeQt(MetafileNacrta(U, R, separator)));
     PisiIzvjestajDocx(U, R, &presjek, &nacrt, put, separator);
+}
+
+void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator) {
+    std::deque<TSlikaDatoteke> emf; // where the pointers of `slike` lead
+    std::vector<TSlikePozicije> slike;
+    for (const TPozicijaProjekta& P : projekt.Pozicije) {
+        if (!ImaProracun(P)) {
+            slike.emplace_back();
+            continue;
+        }
+        const TSlikaDatoteke& presjek =
+            emf.emplace_back(EmfSlikeQt(MetafilePresjeka(P.Ulaz, P.Rez, separator)));
+        const TSlikaDatoteke& nacrt =
+            emf.emplace_back(EmfSlikeQt(MetafileNacrta(P.Ulaz, P.Rez, separator)));
+        slike.push_back({&presjek, &nacrt});
+    }
+    PisiIzvjestajProjektaDocx(projekt, DanasnjiDatum(), slike, put, separator);
 }
 
 } // namespace trabion

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Zapisi.h"
+#include "projekt/Projekt.h"
 
 #include <string>
 
@@ -11,5 +12,9 @@ namespace trabion {
 // bytes --emf-presjek and --emf-nacrt write. Numbers use the given decimal separator. C linkage:
 // trabion-cli finds it by name in its Qt module.
 extern "C" void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+// The project report ("Ispis projekta u Word", --docx-projekt): the title page dated today, then
+// the report of every designed position with its two pictures, the pages numbered.
+void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator);
 
 } // namespace trabion

@@ -2,8 +2,11 @@
 
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 #include "report/pdf/IzvjestajPdf.h"
+
+#include <deque>
 
 namespace trabion {
 
@@ -24,6 +27,26 @@ void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separat
     const TSlikaPdf slikaPresjeka = Vektorska(presjek);
     const TSlikaPdf slikaNacrta = Vektorska(nacrt);
     PisiIzvjestajPdf(U, R, &slikaPresjeka, &slikaNacrta, put, separator);
+}
+
+void PisiPdfProjekta(const TProjekt& projekt, const std::string& put, char separator) {
+    OsigurajAplikaciju();
+    // the recordings and the pictures painting them live until the pages are painted
+    std::deque<TSnimljenaSlika> snimke;
+    std::deque<TSlikaPdf> vektorske;
+    std::vector<TSlikePozicije> slike;
+    for (const TPozicijaProjekta& P : projekt.Pozicije) {
+        if (!ImaProracun(P)) {
+            slike.emplace_back();
+            continue;
+        }
+        const TSlikaPdf& presjek = vektorske.emplace_back(
+            Vektorska(snimke.emplace_back(MetafilePresjeka(P.Ulaz, P.Rez, separator))));
+        const TSlikaPdf& nacrt = vektorske.emplace_back(
+            Vektorska(snimke.emplace_back(MetafileNacrta(P.Ulaz, P.Rez, separator))));
+        slike.push_back({&presjek, &nacrt});
+    }
+    PisiIzvjestajProjektaPdf(projekt, DanasnjiDatum(), slike, put, separator);
 }
 
 } // namespace trabion

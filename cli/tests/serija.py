@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The batch of trabion-cli on a generated project of 10 000 positions and on small projects and
 spreadsheets: the table, the CSV, the JSON lines (a sample equal to the single-beam --json), the
-files of --izlaz read back by ezdxf and python-docx, the project IFC's structure, exit statuses
+files of --izlaz read back by ezdxf and python-docx, the project IFC's structure, the project
+report (python-docx, pdftotext), exit statuses
 and messages.
 
 usage: serija.py TRABION_CLI
@@ -138,6 +139,55 @@ def ifc_projekta(mapa):
              "IFC: grede 2 m razmaka po osi Y " + str(polozaji))
 
 
+def izvjestaj_projekta(mapa):
+    import docx
+
+    put = os.path.join(mapa, "izvjestaj.trabion")
+    pozicije = [pozicija(i) for i in range(3)]
+    pozicije[1]["Lsv"] = -2  # not designed: listed on the title page, no report of its own
+    projekt(put, pozicije)
+    van_docx = os.path.join(mapa, "projekt.docx")
+    van_pdf = os.path.join(mapa, "projekt.pdf")
+    rc, _, err = pokreni("--projekt", put, "--decimal", ",", "--docx-projekt", van_docx,
+                         "--pdf-projekt", van_pdf)
+    provjeri(rc == 2 and "Pozicija 2 (POZ 1001)" in err, f"izvještaj projekta: izlaz {rc}, {err}")
+
+    d = docx.Document(van_docx)
+    naslovi = [p.text for p in d.paragraphs if p.style.name == "Title"]
+    provjeri(naslovi == ["Stambena zgrada", "Proračun Trabion POZ 1000", "Proračun Trabion POZ 1002"],
+             f"izvještaj projekta: naslovi {naslovi}")
+    redovi = [[c.text for c in r.cells] for r in d.tables[0].rows]
+    provjeri([r[0] for r in redovi] == ["Oznaka", "POZ 1000", "POZ 1001", "POZ 1002"]
+             and redovi[2][3].startswith("neispravan ulaz: ") and " fi " in redovi[1][3],
+             f"izvještaj projekta: tablica {redovi}")
+    provjere = [[c.text for c in r.cells] for r in d.tables[1].rows]
+    provjeri(provjere[0][1:] == ["Savijanje", "Poprečna", "Sidrenje", "Naprezanja", "Pukotine",
+                                 "Progib"] and set(provjere[1][1:]) <= {"da", "NE"},
+             f"izvještaj projekta: provjere {provjere}")
+    # each report starts on a new page: the paragraph before its title holds a page break
+    tijelo = d.paragraphs
+    for i, p in enumerate(tijelo):
+        if p.style.name == "Title" and i > 0:
+            provjeri(tijelo[i - 1]._p.xpath('.//w:br[@w:type="page"]'),
+                     "izvještaj projekta: bez prijeloma pred " + p.text)
+    podnozje = d.sections[0].footer._element
+    provjeri([x.strip() for x in podnozje.xpath(".//w:fldSimple/@w:instr")] == ["PAGE", "NUMPAGES"],
+             "izvještaj projekta: podnožje bez broja stranice")
+
+    tekst = subprocess.run(["pdftotext", "-layout", van_pdf, "-"], capture_output=True).stdout.decode()
+    for s in ("Stambena zgrada", "Oznaka", "Poz 1", "Progib", "POZ 1001", "neispravan ulaz",
+              "Proračun Trabion POZ 1000", "Proračun Trabion POZ 1002", "stranica 1 od"):
+        provjeri(s in tekst, "izvještaj projekta PDF: nema " + s)
+    provjeri("Proračun Trabion POZ 1001" not in tekst, "izvještaj projekta PDF: neispravna pozicija")
+
+    # a file that is not a valid project writes no report
+    with open(put, "w") as f:
+        f.write('{"format": "trabion-projekt", "verzija": 1, "naziv": "", "pozicije": [{"Lsv": "x"}]}')
+    os.remove(van_docx)
+    rc, _, err = pokreni("--projekt", put, "--docx-projekt", van_docx)
+    provjeri(rc == 2 and not os.path.exists(van_docx), f"izvještaj neispravnog projekta: {rc}, {err}")
+
+
 def statusi(mapa):
     tablica = os.path.join(mapa, "grede.csv")
     with open(tablica, "w", encoding="utf-8") as f:
@@ -176,7 +226,8 @@ def statusi(mapa):
 with tempfile.TemporaryDirectory() as mapa:
     OKRUZENJE["XDG_RUNTIME_DIR"] = os.path.join(mapa, "rt")
     os.mkdir(OKRUZENJE["XDG_RUNTIME_DIR"], 0o700)
-    for provjera in (veliki_projekt, izlaz_po_pozicijama, ifc_projekta, statusi):
+    for provjera in (veliki_projekt, izlaz_po_pozicijama, ifc_projekta, izvjestaj_projekta,
+                     statusi):
         provjera(mapa)
 print("u redu" if not greske else f"{len(greske)} grešaka")
 sys.exit(1 if greske else 0)

@@ -19,7 +19,6 @@ namespace trabion {
 namespace {
 
 constexpr double TockaTwipa = 1 / 20.0;
-constexpr double VelicinaPodnozja = 9; // points
 
 // Moves a title or heading that ends a page to the next one, with the paragraph after it. The
 // rest of the document is laid out again after each move, as the pages after it shift.
@@ -61,7 +60,7 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
     const int stranica = doc.pageCount();
 
     QFont pismo(QString::fromLatin1(izgled::Pismo));
-    pismo.setPointSizeF(VelicinaPodnozja);
+    pismo.setPointSizeF(izgled::VelicinaPodnozja);
     pismo.setHintingPreference(QFont::PreferNoHinting);
     const double dnoPodnozja =
         (izgled::VisinaStranice - izgled::Margina - izgled::Podnozje) * TockaTwipa * tocka;
@@ -91,10 +90,8 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
     p.end();
 }
 
-} // namespace
-
-void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
-                   char separator, QPagedPaintDevice& uredaj) {
+// Types the content through the PDF back end laid out for the device, then paints its pages.
+template <class F> void UPdf(QPagedPaintDevice& uredaj, F pisi) {
     const double margina = izgled::Margina * TockaTwipa;
     uredaj.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(margina, margina, margina, margina),
@@ -102,22 +99,52 @@ void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, cons
     TPdfWord word(uredaj);
     // paged from the start, so the text is laid out once
     word.Dokument().setPageSize(PodrucjeTeksta(uredaj));
-    IzvjestajUWord(word, U, R, presjek, nacrt, separator);
+    pisi(word);
     IspisiStranice(word.Dokument(), uredaj);
 }
 
-void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
-                      const TSlikaPdf* nacrt, const std::string& put, char separator) {
+// The PDF made in memory under this title, written whole or not at all.
+template <class F> void PdfUDatoteku(const std::string& naslov, const std::string& put, F pisi) {
     QByteArray pdf;
     {
         QBuffer spremnik(&pdf);
         spremnik.open(QIODevice::WriteOnly);
         QPdfWriter pisac(&spremnik);
         pisac.setCreator(QStringLiteral("Trabion"));
-        pisac.setTitle(QString::fromUtf8("Proračun Trabion " + U.Oznaka));
-        IzvjestajUPdf(U, R, presjek, nacrt, separator, pisac);
+        pisac.setTitle(QString::fromUtf8(naslov));
+        pisi(pisac);
     }
     ZapisiDatoteku(put, std::string_view(pdf.constData(), size_t(pdf.size())));
+}
+
+} // namespace
+
+void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
+                   char separator, QPagedPaintDevice& uredaj) {
+    UPdf(uredaj, [&](TPdfWord& word) { IzvjestajUWord(word, U, R, presjek, nacrt, separator); });
+}
+
+void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
+                      const TSlikaPdf* nacrt, const std::string& put, char separator) {
+    PdfUDatoteku("Proračun Trabion " + U.Oznaka, put, [&](QPagedPaintDevice& uredaj) {
+        IzvjestajUPdf(U, R, presjek, nacrt, separator, uredaj);
+    });
+}
+
+void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,
+                           const std::vector<TSlikePozicije>& slike, char separator,
+                           QPagedPaintDevice& uredaj) {
+    UPdf(uredaj,
+         [&](TPdfWord& word) { IzvjestajProjektaUWord(word, projekt, datum, slike, separator); });
+}
+
+void PisiIzvjestajProjektaPdf(const TProjekt& projekt, const std::string& datum,
+                              const std::vector<TSlikePozicije>& slike, const std::string& put,
+                              char separator) {
+    PdfUDatoteku(projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, put,
+                 [&](QPagedPaintDevice& uredaj) {
+                     IzvjestajProjektaUPdf(projekt, datum, slike, separator, uredaj);
+                 });
 }
 
 } // namespace trabion

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/Zapisi.h"
+#include "report/Izvjestaj.h"
 #include "report/pdf/PdfWord.h"
 
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -20,5 +22,14 @@ void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, cons
 // The report as a PDF file, made in memory and written whole or not at all (GreskaDatoteke).
 void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
                       const TSlikaPdf* nacrt, const std::string& put, char separator);
+
+// The project report (IzvjestajProjektaUWord) painted the same way; the pictures are TSlikaPdf,
+// alive until the painting ends.
+void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,
+                           const std::vector<TSlikePozicije>& slike, char separator,
+                           QPagedPaintDevice& uredaj);
+void PisiIzvjestajProjektaPdf(const TProjekt& projekt, const std::string& datum,
+                              const std::vector<TSlikePozicije>& slike, const std::string& put,
+                              char separator);
 
 } // namespace trabion

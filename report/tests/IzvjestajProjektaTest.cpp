@@ -1,0 +1,207 @@
+// The project report: the title page's table, each designed position's report on a page of its
+// own exactly as the single report types it, and the numbered pages of the .docx.
+#include "Pomoc.h"
+
+#include "engine/Tablice.h"
+#include "projekt/Projekt.h"
+#include "projekt/TablicaRezultata.h"
+#include "report/Docx.h"
+#include "report/Izvjestaj.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace trabion {
+namespace {
+
+using Linije = std::vector<std::string>;
+
+// Three positions: two designed (A of the default input, C longer), B with an invalid span.
+TProjekt TriPozicije() {
+    TProjekt p;
+    p.Naziv = "Stambena zgrada";
+    TUlaz U;
+    ZadaniUlaz(U);
+    for (const auto& [oznaka, raspon] : {std::pair{"A", 5.0}, {"B", -1.0}, {"C", 6.5}}) {
+        U.Oznaka = oznaka;
+        U.Lsv = raspon;
+        TPozicijaProjekta P = NovaPozicija(U);
+        ProracunajPoziciju(P);
+        p.Pozicije.push_back(std::move(P));
+    }
+    return p;
+}
+
+struct TSlike {
+    TSlikaDatoteke Presjek{test::Emf(10000, 8000)};
+    TSlikaDatoteke Nacrt{test::Png(350, 400)};
+    std::vector<TSlikePozicije> Popis() const {
+        return {{&Presjek, &Nacrt}, {}, {&Presjek, &Nacrt}};
+    }
+};
+
+TDocxDokument Projekt(const TProjekt& p, const TSlike& slike) {
+    TDocxWord word;
+    IzvjestajProjektaUWord(word, p, "16. 12. 2026.", slike.Popis(), ',');
+    word.NumerirajStranice();
+    return word.Dokument();
+}
+
+Linije Pojedinacni(const TPozicijaProjekta& P, const TSlike& slike) {
+    TDocxWord word;
+    IzvjestajUWord(word, P.Ulaz, P.Rez, &slike.Presjek, &slike.Nacrt, ',');
+    return test::Tijelo(word.Dokument());
+}
+
+TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
+    const TProjekt p = TriPozicije();
+    ASSERT_TRUE(ImaProracun(p.Pozicije[0]) && ImaProracun(p.Pozicije[2]));
+    ASSERT_EQ(p.Pozicije[1].Stanje, StanjePozicije::NeispravanUlaz);
+    const TSlike slike;
+    const TDocxDokument d = Projekt(p, slike);
+    const Linije tijelo = test::Tijelo(d);
+    ASSERT_GE(tijelo.size(), 5u);
+    EXPECT_EQ(Linije(tijelo.begin(), tijelo.begin() + 5),
+              (Linije{"T|Stambena zgrada", "N|Datum: 16. 12. 2026.", "TABLICA 4x6", "N|",
+                      "TABLICA 4x7"}));
+
+    const auto podebljano = [](size_t od, size_t doStupca) {
+        Linije z;
+        const Linije n = NasloviStupaca();
+        z.push_back("*" + n[0] + "*");
+        for (size_t j = od; j < doStupca; ++j)
+            z.push_back("*" + n[j] + "*");
+        return z;
+    };
+    for (const TDocxTablica& t : d.Tablice) {
+        EXPECT_TRUE(t.Okviri);
+        EXPECT_TRUE(t.Podebljan[0]);
+        EXPECT_EQ(t.Sjencanje[0], wd::ColorHeaderShading);
+    }
+    const auto sipke = test::Celije(d.Tablice[0]);
+    EXPECT_EQ(sipke[0], podebljano(1, 6));
+    EXPECT_EQ(sipke[1], (Linije{"A", "T 30/50", "5,00", SipkeDonje(p.Pozicije[0].Rez),
+                                SipkeGornje(p.Pozicije[0].Rez), Spone(p.Pozicije[0].Rez, ',')}));
+    EXPECT_EQ(sipke[3][0], "C");
+    EXPECT_EQ(sipke[3][2], "6,50");
+    // the invalid position: its mark, then its state and message, the rest empty
+    EXPECT_EQ(sipke[2][0], "B");
+    EXPECT_EQ(sipke[2][1], "");
+    EXPECT_EQ(sipke[2][3].rfind("neispravan ulaz: ", 0), 0u) << sipke[2][3];
+    EXPECT_EQ(sipke[2][5], "");
+
+    const auto provjere = test::Celije(d.Tablice[1]);
+    EXPECT_EQ(provjere[0], podebljano(6, 12));
+    EXPECT_EQ(provjere[1], (Linije{"A", "da", "da", "da", "da", "da", "da"}));
+    EXPECT_EQ(provjere[2], (Linije{"B", "", "", "", "", "", ""}));
+    EXPECT_EQ(provjere[3][0], "C");
+}
+
+TEST(IzvjestajProjekta, EachDesignedPositionOnANewPageAsItsOwnReport) {
+    const TProjekt p = TriPozicije();
+    const TSlike slike;
+    const Linije tijelo = test::Tijelo(Projekt(p, slike));
+
+    Linije naslovi;
+    for (size_t i = 1; i < tijelo.size(); ++i)
+        if (tijelo[i].rfind("T|", 0) == 0) {
+            naslovi.push_back(tijelo[i]);
+            EXPECT_EQ(tijelo[i - 1], "N|[prijelom]") << tijelo[i];
+        }
+    EXPECT_EQ(naslovi, (Linije{"T|Proračun Trabion A", "T|Proračun Trabion C"}));
+
+    // A's report up to its last, empty paragraph, which takes the break before C; C's to the end
+    const Linije a = Pojedinacni(p.Pozicije[0], slike);
+    const Linije c = Pojedinacni(p.Pozicije[2], slike);
+    const auto od = std::find(tijelo.begin(), tijelo.end(), "T|Proračun Trabion A");
+    ASSERT_LE(size_t(tijelo.end() - od), tijelo.size());
+    ASSERT_GE(size_t(tijelo.end() - od), a.size() + c.size());
+    EXPECT_EQ(Linije(od, od + long(a.size()) - 1), Linije(a.begin(), a.end() - 1));
+    EXPECT_EQ(a.back(), "N|");
+    EXPECT_EQ(Linije(od + long(a.size()), tijelo.end()), c);
+}
+
+TEST(IzvjestajProjekta, PagesNumberedInTheFooter) {
+    const TSlike slike;
+    const TDocxDokument d = Projekt(TriPozicije(), slike);
+    const std::string xml = DocxDocumentXml(d);
+    // the reference opens the section's properties, before the page size
+    EXPECT_NE(xml.find("<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdPodnozje\"/>"
+                       "<w:pgSz"),
+              std::string::npos);
+    std::string sadrzaj, veze, podnozje;
+    for (const auto& [ime, dio] : DocxDijelovi(d)) {
+        if (ime == "[Content_Types].xml")
+            sadrzaj = dio;
+        if (ime == "word/_rels/document.xml.rels")
+            veze = dio;
+        if (ime == "word/footer1.xml")
+            podnozje = dio;
+    }
+    EXPECT_NE(sadrzaj.find("PartName=\"/word/footer1.xml\""), std::string::npos);
+    EXPECT_NE(veze.find("Id=\"rIdPodnozje\" Type=\"http://schemas.openxmlformats.org/"
+                        "officeDocument/2006/relationships/footer\" Target=\"footer1.xml\""),
+              std::string::npos);
+    const size_t stranica = podnozje.find(">stranica <");
+    const size_t page = podnozje.find("w:instr=\" PAGE \"");
+    const size_t od = podnozje.find("> od <");
+    const size_t ukupno = podnozje.find("w:instr=\" NUMPAGES \"");
+    EXPECT_TRUE(stranica < page && page < od && od < ukupno && ukupno != std::string::npos)
+        << podnozje;
+}
+
+TEST(IzvjestajProjekta, UnnamedProjectAndNoPositions) {
+    TDocxWord word;
+    IzvjestajProjektaUWord(word, TProjekt{}, "1. 1. 2027.", {}, '.');
+    EXPECT_EQ(test::Tijelo(word.Dokument()),
+              (Linije{"T|Projekt", "N|Datum: 1. 1. 2027.", "TABLICA 1x6", "N|", "TABLICA 1x7", "N|",
+                      "N|"}));
+    // a single report has no footer
+    EXPECT_EQ(DocxDocumentXml(word.Dokument()).find("footerReference"), std::string::npos);
+}
+
+constexpr const char* Citac = R"(
+import sys, docx
+d = docx.Document(sys.argv[1])
+t = d.tables[0]
+print('TABLE|%dx%d' % (len(t.rows), len(t.columns)))
+print('ROWS|' + '|'.join(r.cells[0].text for r in t.rows))
+body = d.element.body
+print('BREAKS|%d' % len(body.xpath('.//w:br[@w:type="page"]')))
+print('TITLES|' + '|'.join(p.text for p in d.paragraphs if p.style.name == 'Title'))
+print('PICTURES|%d' % len(d.inline_shapes))
+f = d.sections[0].footer._element
+print('FIELDS|' + '|'.join(x.strip() for x in f.xpath('.//w:fldSimple/@w:instr')))
+)";
+
+TEST(IzvjestajProjekta, ReadsBackThroughPythonDocx) {
+    if (!std::filesystem::exists(TRABION_PYTHON3))
+        GTEST_SKIP() << "no Python interpreter";
+    const TSlike slike;
+    const std::string docx =
+        (std::filesystem::temp_directory_path() / "trabion_projekt.docx").string();
+    PisiIzvjestajProjektaDocx(TriPozicije(), "16. 12. 2026.", slike.Popis(), docx, ',');
+    const std::string naredba = std::string(TRABION_PYTHON3) + " " +
+                                test::Datoteka("trabion_citac_projekta.py", Citac) + " " + docx;
+    std::unique_ptr<FILE, int (*)(FILE*)> cijev(popen(naredba.c_str(), "r"), pclose);
+    Linije l;
+    std::array<char, 4096> buf;
+    while (cijev && fgets(buf.data(), int(buf.size()), cijev.get())) {
+        std::string s = buf.data();
+        if (!s.empty() && s.back() == '\n')
+            s.pop_back();
+        l.push_back(s);
+    }
+    std::filesystem::remove(docx);
+    // two breaks before the positions' reports, one in each before its sheet
+    EXPECT_EQ(l, (Linije{"TABLE|4x6", "ROWS|Oznaka|A|B|C", "BREAKS|4",
+                         "TITLES|Stambena zgrada|Proračun Trabion A|Proračun Trabion C",
+                         "PICTURES|4", "FIELDS|PAGE|NUMPAGES"}));
+}
+
+} // namespace
+} // namespace trabion
