@@ -1,8 +1,11 @@
 // The commands on the whole project: every position designed, then one sheet per position into a
 // folder, or one IFC model with every beam.
 #include "app/Cekanje.h"
+#include "app/Datoteke.h"
 #include "app/FormMain.h"
 #include "app/Prozor.h"
+#include "cli/qt/IzlazDocx.h"
+#include "cli/qt/IzlazPdf.h"
 #include "drawing/Nacrt.h"
 #include "ifc/IfcProjekta.h"
 #include "projekt/ImeDatoteke.h"
@@ -71,13 +74,16 @@ void TProzor::NacrtiProjektaClick() {
                         Izostavljene(Dok.Projekt));
 }
 
+// The stem of the project's files: its file's name, "projekt" before it has one.
+QString TProzor::ImeProjekta() const {
+    return Dok.Put.empty() ? QStringLiteral("projekt")
+                           : QString::fromStdString(std::filesystem::path(Dok.Put).stem().string());
+}
+
 void TProzor::ModelProjektaClick() {
     if (!ProracunajProjekt())
         return;
-    const QString ime =
-        Dok.Put.empty() ? QStringLiteral("projekt.ifc")
-                        : QString::fromStdString(std::filesystem::path(Dok.Put).stem().string()) +
-                              QStringLiteral(".ifc");
+    const QString ime = ImeProjekta() + QStringLiteral(".ifc");
     const auto put =
         Dijalozi.Spremi(QStringLiteral("Izvoz modela projekta u IFC"),
                         QStringLiteral("IFC model (*.ifc)|*.ifc"), ime, QStringLiteral("ifc"));
@@ -96,6 +102,47 @@ void TProzor::ModelProjektaClick() {
     }
     Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
                     QStringLiteral("Model projekta s armaturom spremljen je u IFC4:\n") + *put +
+                        Izostavljene(Dok.Projekt));
+}
+
+void TProzor::IzvjestajProjektaClick() {
+    if (!ProracunajProjekt())
+        return;
+    QString put;
+    try {
+        TCekanje cekanje;
+        put = QString::fromStdString(PrivremenaMapa()) + ImeProjekta() +
+              QStringLiteral("_izvjestaj.docx");
+        PisiDocxProjekta(Dok.Projekt, put.toStdString(), Forma->DecimalniSeparator());
+    } catch (const std::exception& e) {
+        Greska(QStringLiteral("Greška pri ispisu u Word: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!Dijalozi.Otvori(put))
+        Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
+                        QStringLiteral("Izvještaj projekta je spremljen, ali ga nijedan program "
+                                       "ne može otvoriti:\n") +
+                            put);
+}
+
+void TProzor::IzvjestajProjektaPdfClick() {
+    if (!ProracunajProjekt())
+        return;
+    const auto put =
+        Dijalozi.Spremi(QStringLiteral("Ispis projekta u PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"),
+                        ImeProjekta() + QStringLiteral("_izvjestaj.pdf"), QStringLiteral("pdf"));
+    if (!put)
+        return;
+    try {
+        TCekanje cekanje;
+        PisiPdfProjekta(Dok.Projekt, put->toStdString(), Forma->DecimalniSeparator());
+    } catch (const std::exception& e) {
+        Greska(QStringLiteral("Greška pri izvozu izvještaja projekta u PDF: ") +
+               QString::fromUtf8(e.what()));
+        return;
+    }
+    Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
+                    QStringLiteral("Izvještaj projekta je spremljen u PDF:\n") + *put +
                         Izostavljene(Dok.Projekt));
 }
 

@@ -156,6 +156,10 @@ void TProzor::NapraviMeni() {
     DodajNaredbu(nacrt, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                  [this] { Forma->IspisNacrtaClick(); });
     QMenu* projekt = DodajMeni(QStringLiteral("Projekt"));
+    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u Word"), {},
+                 [this] { IzvjestajProjektaClick(); });
+    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u PDF…"), {},
+                 [this] { IzvjestajProjektaPdfClick(); });
     DodajNaredbu(projekt, QStringLiteral("Izvoz nacrta projekta u DXF"), {},
                  [this] { NacrtiProjektaClick(); });
     DodajNaredbu(projekt, QStringLiteral("Izvoz modela projekta u IFC"), {},

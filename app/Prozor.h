@@ -52,6 +52,10 @@ class TProzor : public QMainWindow {
     bool ProracunajProjekt();
     void NacrtiProjektaClick();
     void ModelProjektaClick();
+    // The project report: into Word (a .docx in the temporary folder, opened like the single
+    // report) or as a PDF file the user names.
+    void IzvjestajProjektaClick();
+    void IzvjestajProjektaPdfClick();
 
     const TDokument& Dokument() const { return Dok; }
     // Unsaved changes, in the project or typed in the panel.
@@ -92,6 +96,7 @@ class TProzor : public QMainWindow {
     bool PitajSpremanje();
     bool SpremiU(const QString& put);
     void Greska(const QString& tekst);
+    QString ImeProjekta() const;
 
     TDijalozi& Dijalozi;
     TDokument Dok;

@@ -14,6 +14,11 @@ namespace trabion {
 // module's path and the loader's reason when either is missing.
 void* FunkcijaModulaQt(const char* ime);
 
+// The same, as the function type F it has.
+template <class F> F FunkcijaModula(const char* ime) {
+    return reinterpret_cast<F>(FunkcijaModulaQt(ime));
+}
+
 template <std::size_t N> struct TImeFunkcije {
     char z[N];
     constexpr TImeFunkcije(const char (&s)[N]) { std::copy_n(s, N, z); }

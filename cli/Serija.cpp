@@ -1,9 +1,8 @@
 #include "cli/Serija.h"
 
-#include "cli/IzlazDocx.h"
-#include "cli/IzlazPdf.h"
 #include "cli/IzlazProjekta.h"
 #include "cli/Json.h"
+#include "cli/ModulQt.h"
 #include "engine/Greska.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "foundation/ZapisDatoteke.h"
@@ -59,6 +58,9 @@ void ProvjeriOpcijeSerije(const TOpcijeSerije& o) {
 
 namespace {
 
+// The project reports, drawn with Qt: functions of trabion-cli's Qt module.
+using TPisiProjekt = void (*)(const TProjekt& projekt, const std::string& put, char separator);
+
 // Everything written while the positions stream by.
 class TSerija {
   public:
@@ -106,11 +108,15 @@ class TSerija {
         if (ifc_)
             Zapisi("Greška pri izvozu projekta u IFC: ", [&] { ifc_->Spremi(o_.IfcProjekta); });
         if (!o_.DocxProjekta.empty())
-            Zapisi("Greška pri izvozu izvještaja projekta u Word: ",
-                   [&] { PisiDocxProjekta(projekt_, o_.DocxProjekta, postavke_.separator); });
+            Zapisi("Greška pri izvozu izvještaja projekta u Word: ", [&] {
+                FunkcijaModula<TPisiProjekt>("PisiDocxProjekta")(projekt_, o_.DocxProjekta,
+                                                                 postavke_.separator);
+            });
         if (!o_.PdfProjekta.empty())
-            Zapisi("Greška pri izvozu izvještaja projekta u PDF: ",
-                   [&] { PisiPdfProjekta(projekt_, o_.PdfProjekta, postavke_.separator); });
+            Zapisi("Greška pri izvozu izvještaja projekta u PDF: ", [&] {
+                FunkcijaModula<TPisiProjekt>("PisiPdfProjekta")(projekt_, o_.PdfProjekta,
+                                                                postavke_.separator);
+            });
     }
 
     void Greska(int status, const std::string& poruka) {

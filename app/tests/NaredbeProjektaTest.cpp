@@ -76,5 +76,29 @@ TEST_F(NaredbeProjekta, TextThatIsNotANumberStopsBeforeAnyDialog) {
     EXPECT_TRUE(dijalozi.Pitanja.empty());
 }
 
+TEST_F(NaredbeProjekta, ProjectReportOpensFromTheTemporaryFolderAndGoesToPdf) {
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", mapa.path().toLocal8Bit());
+    w->IzvjestajProjektaClick();
+    qputenv("TMPDIR", tmpdir);
+    const QString docx = mapa.filePath(QStringLiteral("projekt_izvjestaj.docx"));
+    ASSERT_EQ(dijalozi.Otvoreno, std::vector<QString>({docx}));
+    QFile f(docx);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray paket = f.readAll();
+    EXPECT_TRUE(paket.startsWith("PK"));
+    EXPECT_TRUE(paket.contains("word/footer1.xml"));
+
+    const QString pdf = mapa.filePath(QStringLiteral("kat.pdf"));
+    dijalozi.Odgovor = pdf;
+    w->IzvjestajProjektaPdfClick();
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_TRUE(
+        dijalozi.Poruke[0].Tekst.contains(QStringLiteral("POZ 413: Provjerite geometriju")));
+    QFile p(pdf);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p.readAll().startsWith("%PDF-"));
+}
+
 } // namespace
 } // namespace trabion

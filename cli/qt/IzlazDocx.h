@@ -15,6 +15,6 @@ extern "C" void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, 
 
 // The project report ("Ispis projekta u Word", --docx-projekt): the title page dated today, then
 // the report of every designed position with its two pictures, the pages numbered.
-void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator);
+extern "C" void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator);
 
 } // namespace trabion

@@ -13,6 +13,6 @@ namespace trabion {
 extern "C" void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 
 // The project report as PDF (--pdf-projekt): the content of PisiDocxProjekta, pages numbered.
-void PisiPdfProjekta(const TProjekt& projekt, const std::string& put, char separator);
+extern "C" void PisiPdfProjekta(const TProjekt& projekt, const std::string& put, char separator);
 
 } // namespace trabion
