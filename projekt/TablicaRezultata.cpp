@@ -65,16 +65,17 @@ constexpr std::size_t SirinaOznake = 14, SirinaPresjeka = 18, SirinaRaspona = 8,
 
 } // namespace
 
-std::string SipkeDonje(const TRez& R) {
-    return std::to_string(R.nDonja) + " fi " + std::to_string(R.fiDonja);
+std::string SipkeDonje(const TRez& R, std::string_view fi) {
+    return std::to_string(R.nDonja) + std::string(fi) + std::to_string(R.fiDonja);
 }
 
-std::string SipkeGornje(const TRez& R) {
-    return std::to_string(R.nGornja) + " fi " + std::to_string(R.fiGornja);
+std::string SipkeGornje(const TRez& R, std::string_view fi) {
+    return std::to_string(R.nGornja) + std::string(fi) + std::to_string(R.fiGornja);
 }
 
-std::string Spone(const TRez& R, char decimalni) {
-    std::string s = "fi " + std::to_string(R.fiSpone) + "/";
+std::string Spone(const TRez& R, char decimalni, std::string_view fi) {
+    // the sign leads here: no blank before it
+    std::string s = std::string(fi.substr(fi.front() == ' ')) + std::to_string(R.fiSpone) + "/";
     if (R.LZona > 0)
         s += FormatBroja(1, R.sLezaj, decimalni) + "/";
     return s + FormatBroja(1, R.sSredina, decimalni);
@@ -130,7 +131,9 @@ std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni) 
         s.resize(NasloviStupaca().size());
         return s;
     }
-    s.insert(s.end(), {SipkeDonje(P.Rez), SipkeGornje(P.Rez), Spone(P.Rez, decimalni)});
+    // the report's own sign: "3{fi}22" reads 3Ø22 there
+    s.insert(s.end(), {SipkeDonje(P.Rez, "{fi}"), SipkeGornje(P.Rez, "{fi}"),
+                       Spone(P.Rez, decimalni, "{fi}")});
     for (const bool ok : Ocjene(P.Rez))
         s.push_back(ok ? "da" : "NE");
     return s;

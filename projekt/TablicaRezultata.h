@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trabion {
@@ -28,9 +29,10 @@ char SeparatorCsv(char decimalni);
 std::string ZaglavljeCsv(char decimalni);
 std::string RedCsv(const TPozicijaProjekta& P, char decimalni);
 
-// The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25".
-std::string SipkeDonje(const TRez& R);
-std::string SipkeGornje(const TRez& R);
-std::string Spone(const TRez& R, char decimalni);
+// The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25"; `fi` is the
+// diameter's sign with its blanks ("{fi}" for a document, where it reads Ø).
+std::string SipkeDonje(const TRez& R, std::string_view fi = " fi ");
+std::string SipkeGornje(const TRez& R, std::string_view fi = " fi ");
+std::string Spone(const TRez& R, char decimalni, std::string_view fi = " fi ");
 
 } // namespace trabion

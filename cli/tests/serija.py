@@ -158,7 +158,7 @@ def izvjestaj_projekta(mapa):
              f"izvještaj projekta: naslovi {naslovi}")
     redovi = [[c.text for c in r.cells] for r in d.tables[0].rows]
     provjeri([r[0] for r in redovi] == ["Oznaka", "POZ 1000", "POZ 1001", "POZ 1002"]
-             and redovi[2][3].startswith("neispravan ulaz: ") and " fi " in redovi[1][3],
+             and redovi[2][3].startswith("neispravan ulaz: ") and "Ø" in redovi[1][3],
              f"izvještaj projekta: tablica {redovi}")
     provjere = [[c.text for c in r.cells] for r in d.tables[1].rows]
     provjeri(provjere[0][1:] == ["Savijanje", "Poprečna", "Sidrenje", "Naprezanja", "Pukotine",

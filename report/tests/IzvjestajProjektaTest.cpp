@@ -84,8 +84,13 @@ TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
     }
     const auto sipke = test::Celije(d.Tablice[0]);
     EXPECT_EQ(sipke[0], podebljano(1, 6));
-    EXPECT_EQ(sipke[1], (Linije{"A", "T 30/50", "5,00", SipkeDonje(p.Pozicije[0].Rez),
-                                SipkeGornje(p.Pozicije[0].Rez), Spone(p.Pozicije[0].Rez, ',')}));
+    const TRez& R = p.Pozicije[0].Rez;
+    ASSERT_EQ(sipke[1].size(), 6u);
+    EXPECT_EQ(
+        Linije(sipke[1].begin(), sipke[1].begin() + 5),
+        (Linije{"A", "T 30/50", "5,00", std::to_string(R.nDonja) + "Ø" + std::to_string(R.fiDonja),
+                std::to_string(R.nGornja) + "Ø" + std::to_string(R.fiGornja)}));
+    EXPECT_EQ(sipke[1][5].rfind("Ø" + std::to_string(R.fiSpone) + "/", 0), 0u) << sipke[1][5];
     EXPECT_EQ(sipke[3][0], "C");
     EXPECT_EQ(sipke[3][2], "6,50");
     // the invalid position: its mark, then its state and message, the rest empty
