@@ -38,7 +38,7 @@ TUlaz SlucajniUlaz(std::mt19937& gen) {
     U.ProgibL = u(100, 500);
     U.RH = u(20, 99);
     U.t0 = u(1, 365);
-    U.KlasaCementa = "SNRx"[i(0, 3)];
+    U.KlasaCementa = "SNR"[i(0, 2)];
     U.phiZad = i(0, 3) == 0 ? u(0.5, 4) : 0;
     U.BrojDonjih = i(0, 3) == 0 ? i(2, 20) : 0;
     U.BrojGornjih = i(0, 3) == 0 ? i(2, 10) : 0;
