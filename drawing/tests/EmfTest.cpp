@@ -351,8 +351,10 @@ TEST(Emf, Emf2svgCitaSlike) {
 // file over one malformed record): converted to PDF, its texts come back with their symbols.
 TEST(Emf, LibreOfficeCitaNacrt) {
     namespace fs = std::filesystem;
-    if (!fs::exists("/usr/bin/soffice") || !fs::exists("/usr/bin/pdftotext"))
-        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+    // A picture file opens in Draw: Writer alone cannot load it.
+    if (!fs::exists("/usr/bin/soffice") || !fs::exists("/usr/lib/libreoffice/program/libsdlo.so") ||
+        !fs::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "LibreOffice Draw or poppler-utils is not installed";
     const struct TMapa {
         fs::path put = fs::temp_directory_path() /
                        ("trabion_emf_lo_" + std::to_string(std::random_device{}()));
