@@ -69,9 +69,8 @@ void TProzor::NacrtiProjektaClick() {
     }
     if (!greske.isEmpty())
         Greska(QStringLiteral("Greška pri izvozu u DXF:\n") + greske.join(u'\n'));
-    Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
-                    QStringLiteral("Nacrta spremljenih u mapu %1: %2.").arg(*mapa).arg(zapisano) +
-                        Izostavljene(Dok.Projekt));
+    Obavijest(QStringLiteral("Nacrta spremljenih u mapu %1: %2.").arg(*mapa).arg(zapisano) +
+              Izostavljene(Dok.Projekt));
 }
 
 // The stem of the project's files: its file's name, "projekt" before it has one.
@@ -100,9 +99,8 @@ void TProzor::ModelProjektaClick() {
         Greska(QStringLiteral("Greška pri izvozu u IFC: ") + QString::fromUtf8(e.what()));
         return;
     }
-    Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
-                    QStringLiteral("Model projekta s armaturom spremljen je u IFC4:\n") + *put +
-                        Izostavljene(Dok.Projekt));
+    Obavijest(QStringLiteral("Model projekta s armaturom spremljen je u IFC4:\n") + *put +
+              Izostavljene(Dok.Projekt));
 }
 
 void TProzor::IzvjestajProjektaClick() {
@@ -119,10 +117,9 @@ void TProzor::IzvjestajProjektaClick() {
         return;
     }
     if (!Dijalozi.Otvori(put))
-        Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
-                        QStringLiteral("Izvještaj projekta je spremljen, ali ga nijedan program "
-                                       "ne može otvoriti:\n") +
-                            put);
+        Obavijest(QStringLiteral("Izvještaj projekta je spremljen, ali ga nijedan program "
+                                 "ne može otvoriti:\n") +
+                  put);
 }
 
 void TProzor::IzvjestajProjektaPdfClick() {
@@ -141,9 +138,8 @@ void TProzor::IzvjestajProjektaPdfClick() {
                QString::fromUtf8(e.what()));
         return;
     }
-    Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"),
-                    QStringLiteral("Izvještaj projekta je spremljen u PDF:\n") + *put +
-                        Izostavljene(Dok.Projekt));
+    Obavijest(QStringLiteral("Izvještaj projekta je spremljen u PDF:\n") + *put +
+              Izostavljene(Dok.Projekt));
 }
 
 } // namespace trabion

@@ -5,19 +5,14 @@
 #include "app/Oporavak.h"
 #include "app/Polozaj.h"
 #include "engine/Greska.h"
-#include "projekt/DatotekaProjekta.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -27,8 +22,6 @@ namespace trabion {
 namespace {
 
 constexpr int SirinaListe = 170;
-const QString FiltarProjekta = QStringLiteral("Trabion projekt (*.trabion)|*.trabion");
-const QString NastavakProjekta = QStringLiteral("trabion");
 
 QColor BojaStanja(StanjePozicije s) {
     switch (s) {
@@ -77,10 +70,6 @@ QString OpisStanja(const TPozicijaProjekta& P) {
         break;
     }
     return QStringLiteral("Nije proračunata.");
-}
-
-bool ImaRezultate(StanjePozicije s) {
-    return s == StanjePozicije::Zadovoljava || s == StanjePozicije::NeZadovoljava;
 }
 
 } // namespace
@@ -227,7 +216,7 @@ void TProzor::PrikaziPoziciju() {
     Forma->PostaviUlaz(P.Ulaz);
     PanelNepohranjen = false;
     Forma->OcistiStranice();
-    if (ImaRezultate(P.Stanje)) {
+    if (ImaProracun(P)) {
         Forma->Ulaz = P.Ulaz;
         Forma->Rez = P.Rez;
         Forma->PrikaziProracun();
@@ -345,160 +334,12 @@ void TProzor::PomakniClick(bool gore) {
     PrikaziDokument();
 }
 
-bool TProzor::PitajSpremanje() {
-    if (!Izmijenjen())
-        return true;
-    switch (Dijalozi.SpremitiPromjene(QStringLiteral("Spremiti promjene?"))) {
-    case OdgovorSpremanja::Spremi:
-        return Spremi();
-    case OdgovorSpremanja::Odbaci:
-        return true;
-    case OdgovorSpremanja::Odustani:
-        break;
-    }
-    return false;
-}
-
-bool TProzor::Novi() {
-    if (!PitajSpremanje())
-        return false;
-    ObrisiOporavak();
-    Dok = NoviDokument();
-    PrikaziDokument();
-    Forma->FokusNaOznaku();
-    return true;
-}
-
-bool TProzor::Otvori() {
-    if (!PitajSpremanje())
-        return false;
-    const auto put = Dijalozi.Odaberi(QStringLiteral("Otvori projekt"), FiltarProjekta);
-    return put && OtvoriDatoteku(*put);
-}
-
-bool TProzor::OtvoriDatoteku(const QString& put) {
-    TProjekt projekt;
-    try {
-        projekt = UcitajProjekt(put.toStdString());
-    } catch (const std::exception& e) {
-        // The project on screen stays, and with it the file a save would write.
-        Greska(QStringLiteral("Projekt \"%1\" nije otvoren.\n%2")
-                   .arg(QDir::toNativeSeparators(put), QString::fromUtf8(e.what())));
-        return false;
-    }
-    ObrisiOporavak();
-    Dok = OtvoreniDokument(std::move(projekt), QFileInfo(put).absoluteFilePath().toStdString());
-    PrikaziDokument();
-    ZapamtiNedavnu(QString::fromStdString(Dok.Put));
-    OsvjeziNedavne();
-    Forma->FokusNaOznaku();
-    return true;
-}
-
-bool TProzor::Spremi() {
-    if (Dok.Put.empty())
-        return SpremiKao();
-    return SpremiU(QString::fromStdString(Dok.Put));
-}
-
-bool TProzor::SpremiKao() {
-    const QString ime = Dok.Put.empty() ? QStringLiteral("projekt.trabion")
-                                        : QString::fromStdString(ImeDokumenta(Dok));
-    const auto put =
-        Dijalozi.Spremi(QStringLiteral("Spremi projekt"), FiltarProjekta, ime, NastavakProjekta);
-    return put && SpremiU(*put);
-}
-
-bool TProzor::SpremiU(const QString& put) {
-    if (!PohraniPanel(true))
-        return false;
-    const QByteArray tekst = QByteArray::fromStdString(TekstProjekta(Dok.Projekt));
-    QSaveFile datoteka(put);
-    if (!datoteka.open(QIODevice::WriteOnly) || datoteka.write(tekst) != tekst.size() ||
-        !datoteka.commit()) {
-        Greska(QStringLiteral("Projekt nije spremljen u \"%1\": %2")
-                   .arg(QDir::toNativeSeparators(put), datoteka.errorString()));
-        return false;
-    }
-    Dok.Put = QFileInfo(put).absoluteFilePath().toStdString();
-    Dok.Izmijenjen = false;
-    ObrisiOporavak();
-    ZapamtiNedavnu(QString::fromStdString(Dok.Put));
-    OsvjeziNedavne();
-    OsvjeziNaslov();
-    return true;
-}
-
-void TProzor::SpremiZaOporavak() {
-    if (!Izmijenjen())
-        return;
-    // What is typed goes into the copy; the project itself stays as it is until the user acts.
-    TProjekt kopija = Dok.Projekt;
-    if (PanelNepohranjen) {
-        try {
-            Forma->CitajKontrole(kopija.Pozicije[Dok.Odabrana].Ulaz);
-        } catch (const GreskaUlaza&) {
-            // A half-typed number: the copy keeps the position as last stored.
-        }
-    }
-    try {
-        SpremiOporavak(TekstProjekta(kopija), QString::fromStdString(Dok.Put));
-    } catch (const std::exception& e) {
-        Greska(QStringLiteral("Kopija za oporavak nije spremljena: ") +
-               QString::fromUtf8(e.what()));
-    }
-}
-
-bool TProzor::PonudiOporavak() {
-    const auto oporavak = NadjiOporavak();
-    if (!oporavak)
-        return false;
-    // Enter restores: a reflex must not throw the work away.
-    if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(*oporavak), true)) {
-        ObrisiOporavak();
-        return false;
-    }
-    TProjekt projekt;
-    try {
-        projekt = UcitajProjekt(oporavak->Put.toStdString());
-    } catch (const std::exception& e) {
-        Greska(QStringLiteral("Kopija za oporavak nije otvorena.\n") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    Dok = OtvoreniDokument(std::move(projekt), oporavak->Izvornik.toStdString());
-    Dok.Izmijenjen = true;
-    PrikaziDokument();
-    Forma->FokusNaOznaku();
-    return true;
-}
-
-void TProzor::closeEvent(QCloseEvent* e) {
-    if (!PitajSpremanje()) {
-        e->ignore();
-        return;
-    }
-    ObrisiOporavak();
-    e->accept();
-}
-
-void TProzor::dragEnterEvent(QDragEnterEvent* e) {
-    const QList<QUrl> urls = e->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile())
-        e->acceptProposedAction();
-}
-
-void TProzor::dropEvent(QDropEvent* e) {
-    const QString put = e->mimeData()->urls().front().toLocalFile();
-    e->acceptProposedAction();
-    // The questions and messages come after the drop has ended, not inside the drag loop.
-    QTimer::singleShot(0, this, [this, put] {
-        if (PitajSpremanje())
-            OtvoriDatoteku(put);
-    });
-}
-
 void TProzor::Greska(const QString& tekst) {
     Dijalozi.Poruka(VrstaPoruke::Greska, QStringLiteral("Greška"), tekst);
+}
+
+void TProzor::Obavijest(const QString& tekst) {
+    Dijalozi.Poruka(VrstaPoruke::Obavijest, QStringLiteral("Obavijest"), tekst);
 }
 
 } // namespace trabion

@@ -96,6 +96,7 @@ class TProzor : public QMainWindow {
     bool PitajSpremanje();
     bool SpremiU(const QString& put);
     void Greska(const QString& tekst);
+    void Obavijest(const QString& tekst);
     QString ImeProjekta() const;
 
     TDijalozi& Dijalozi;

@@ -92,15 +92,11 @@ void TDocxWord::FontItalic(TFontCilj cilj, bool v) {
 }
 void TDocxWord::FontSubscript(TFontCilj cilj, bool v) {
     Provjeri(cilj.Tablica < 0, "Indeks retka tablice nije podržan.");
-    font_.Subscript = v;
-    if (v)
-        font_.Superscript = false;
+    font_.PostaviSubscript(v);
 }
 void TDocxWord::FontSuperscript(TFontCilj cilj, bool v) {
     Provjeri(cilj.Tablica < 0, "Eksponent retka tablice nije podržan.");
-    font_.Superscript = v;
-    if (v)
-        font_.Subscript = false;
+    font_.PostaviSuperscript(v);
 }
 void TDocxWord::FontColor(TFontCilj cilj, int32_t boja) {
     Provjeri(cilj.Tablica < 0, "Boja retka tablice nije podržana.");

@@ -37,6 +37,18 @@ struct TZnakovi {
     bool Superscript = false;
     int32_t Boja = wd::ColorAutomatic;
     bool operator==(const TZnakovi&) const = default;
+
+    // As in Word, a character is either lowered or raised: setting one clears the other.
+    void PostaviSubscript(bool v) {
+        Subscript = v;
+        if (v)
+            Superscript = false;
+    }
+    void PostaviSuperscript(bool v) {
+        Superscript = v;
+        if (v)
+            Subscript = false;
+    }
 };
 
 // A picture the caller hands over in memory, where Word takes a picture file. Each back end

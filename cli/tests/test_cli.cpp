@@ -228,13 +228,7 @@ TEST(TrabionCli, PdfNacrtaIPresjekaNaPapiru) {
     const std::string nacrt = (mapa / "nacrt.pdf").string();
     const std::string presjek = (mapa / "presjek.pdf").string();
     const auto velicina = [](const std::string& put) {
-        std::string info;
-        FILE* p = ::popen(("pdfinfo '" + put + "'").c_str(), "r");
-        char buf[4096];
-        for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            info.append(buf, n);
-        if (p)
-            ::pclose(p);
+        const std::string info = Izvrsi("pdfinfo '" + put + "'").out;
         std::smatch m;
         return std::regex_search(info, m, std::regex("Page size: +(.*)")) ? m[1].str() : info;
     };
@@ -270,15 +264,7 @@ namespace {
 
 // A shell command's standard output.
 std::string Ispis(const std::string& naredba) {
-    std::string izlaz;
-    FILE* p = ::popen(naredba.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        izlaz.append(buf, n);
-    if (p)
-        ::pclose(p);
-    return izlaz;
+    return Izvrsi(naredba).out;
 }
 
 // One part of a .docx package, read with Python's zipfile.

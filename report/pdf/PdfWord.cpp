@@ -186,15 +186,11 @@ void TPdfWord::FontItalic(TFontCilj cilj, bool v) {
 }
 void TPdfWord::FontSubscript(TFontCilj cilj, bool v) {
     Provjeri(cilj.Tablica < 0, "Indeks retka tablice nije podržan.");
-    font_.Subscript = v;
-    if (v)
-        font_.Superscript = false;
+    font_.PostaviSubscript(v);
 }
 void TPdfWord::FontSuperscript(TFontCilj cilj, bool v) {
     Provjeri(cilj.Tablica < 0, "Eksponent retka tablice nije podržan.");
-    font_.Superscript = v;
-    if (v)
-        font_.Subscript = false;
+    font_.PostaviSuperscript(v);
 }
 void TPdfWord::FontColor(TFontCilj cilj, int32_t boja) {
     Provjeri(cilj.Tablica < 0, "Boja retka tablice nije podržana.");
