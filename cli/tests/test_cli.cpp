@@ -349,7 +349,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
               "Polje Lsv je navedeno dvaput u datoteci " + dvaput.put.string() + ".\n"},
              // read as the number it is, not wrapped round to a negative count
              {"--ulaz " + velik.Argument(), "Broj šipki može biti najviše 999.\n"},
-             {"--ulaz ''", "Datoteka \"\" se ne može pročitati: No such file or directory\n"},
+             {"--ulaz ''", "Datoteka \"\" se ne može pročitati: datoteka ili mapa ne postoji\n"},
              {"--ulaz '" + mapa + "'",
               "Datoteka \"" + mapa + "\" se ne može pročitati: to je mapa\n"},
              {"--ulaz /dev/null",
