@@ -2,6 +2,7 @@
 
 #include "foundation/RazlogSustava.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace trabion {
 
@@ -83,30 +85,51 @@ void ProvjeriPoveznicu(const std::string& put, const std::string& poveznica,
                       "\" pripada drugom korisniku, a nalazi se u mapi u koju svi mogu pisati");
 }
 
-// The file a path names in the end: a symbolic link is followed to its target, so that the
-// replacement goes to the target and the link stays.
+// The file a path names in the end, each symbolic link on the way followed by hand under the rule
+// above (the last one too, so that the replacement goes to its target and the link stays).
 std::string KonacniPut(const std::string& put) {
-    std::string p = put;
-    for (int razina = 0;; ++razina) {
+    if (put.empty())
+        Baci(put, ENOENT);
+    if (put.back() == '/')
+        Baci(put, EISDIR);
+    std::vector<std::string> ostatak; // the components still to walk, the next one last
+    const auto dodaj = [&ostatak](const std::string& dijelovi) {
+        std::vector<std::string> novi;
+        for (std::size_t od = 0; od <= dijelovi.size();) {
+            const std::size_t kosa = std::min(dijelovi.find('/', od), dijelovi.size());
+            novi.push_back(dijelovi.substr(od, kosa - od));
+            od = kosa + 1;
+        }
+        ostatak.insert(ostatak.end(), novi.rbegin(), novi.rend());
+    };
+    dodaj(put);
+    std::string p = put[0] == '/' ? "" : ".";
+    for (int poveznica = 0; !ostatak.empty();) {
+        const std::string dio = std::move(ostatak.back());
+        ostatak.pop_back();
+        if (dio.empty() || dio == ".")
+            continue;
+        const std::string sljedeci = p + "/" + dio;
         struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return p;
-        if (razina == 40)
+        if (dio == ".." || ::lstat(sljedeci.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            p = sljedeci;
+            continue;
+        }
+        if (++poveznica > 40)
             Baci(put, ELOOP);
-        ProvjeriPoveznicu(put, p, st);
+        ProvjeriPoveznicu(put, sljedeci, st);
         char procitano[PATH_MAX];
-        const ssize_t n = ::readlink(p.c_str(), procitano, sizeof procitano);
+        const ssize_t n = ::readlink(sljedeci.c_str(), procitano, sizeof procitano);
         if (n < 0)
             Baci(put, errno);
-        if (n == sizeof procitano)
-            Baci(put, ENAMETOOLONG);
-        std::string cilj(procitano, static_cast<std::size_t>(n));
-        if (cilj.empty() || cilj[0] != '/') {
-            const std::size_t kosa = p.rfind('/');
-            cilj = (kosa == std::string::npos ? std::string() : p.substr(0, kosa + 1)) + cilj;
-        }
-        p = cilj;
+        if (n == 0 || n == sizeof procitano)
+            Baci(put, n == 0 ? ENOENT : ENAMETOOLONG);
+        const std::string cilj(procitano, static_cast<std::size_t>(n));
+        dodaj(cilj);
+        if (cilj[0] == '/')
+            p.clear();
     }
+    return p.empty() ? "/" : p;
 }
 
 // The whole content, or the reason it could not be written.

@@ -255,6 +255,30 @@ TEST_F(ZapisDatoteke, PoveznicaDrugogKorisnikaUZajednickojMapi) {
     }
 }
 
+// A link to a folder on the way is under the same rule: the kernel checks every link it follows.
+TEST_F(ZapisDatoteke, PoveznicaNaMapuDrugogKorisnikaUZajednickojMapi) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to another user";
+    const fs::path dijeljena = mapa / "dijeljena";
+    const fs::path veza = dijeljena / "nacrti";
+    fs::create_directory(dijeljena);
+    ASSERT_EQ(::chmod(dijeljena.c_str(), 01777), 0);
+    fs::create_directory(mapa / "drugdje");
+    fs::create_symlink(mapa / "drugdje", veza);
+    ASSERT_EQ(::lchown(veza.c_str(), 65534, 65534), 0);
+    const std::string put = (veza / "greda.dxf").string();
+    try {
+        ZapisiDatoteku(put, "novo");
+        ADD_FAILURE() << "written";
+    } catch (const GreskaDatoteke& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Datoteka \"" + put + "\" se ne može zapisati: poveznica \"" + veza.string() +
+                      "\" pripada drugom korisniku, a nalazi se u mapi u "
+                      "koju svi mogu pisati");
+    }
+    EXPECT_TRUE(fs::is_empty(mapa / "drugdje"));
+}
+
 // A process killed while writing (here by the file size limit, at a fixed point) leaves the old
 // file as it was and no temporary file.
 TEST_F(ZapisDatoteke, PrekinutoPisanjeNistaNeOstavlja) {
@@ -286,4 +310,19 @@ TEST_F(ZapisDatoteke, PrekinutoPisanjeNistaNeOstavlja) {
             SamoDatoteke({});
         }
     }
+}
+
+// A relative path, ".", ".." and a relative link are walked from the current folder.
+TEST_F(ZapisDatoteke, RelativniPutIRelativnaPoveznica) {
+    const fs::path prije = fs::current_path();
+    fs::current_path(mapa);
+    fs::create_directories("a/b");
+    fs::create_symlink("../c.txt", "a/veza");
+    ZapisiDatoteku("a/b/.././veza", "sadrzaj");
+    ZapisiDatoteku("d.txt", "d");
+    fs::current_path(prije);
+    EXPECT_EQ(Procitaj(mapa / "c.txt"), "sadrzaj");
+    EXPECT_TRUE(fs::is_symlink(mapa / "a" / "veza"));
+    EXPECT_EQ(Procitaj(mapa / "d.txt"), "d");
+    SamoDatoteke({"a", "c.txt", "d.txt"});
 }
