@@ -64,7 +64,7 @@ std::string ImePuta(const std::string& put) {
     return kosa == std::string::npos ? put : put.substr(kosa + 1);
 }
 
-// Short, so that a target name of the longest legal length still has room next to it.
+// Short and unrelated to the target's name, so a target name of the longest legal length fits.
 std::string SkrivenoIme(std::random_device& slucajno) {
     char ime[32];
     std::snprintf(ime, sizeof ime, ".trabion-%08x", static_cast<unsigned>(slucajno()));
