@@ -1,5 +1,5 @@
 // The main window: the input panel on the left, the results and the two drawings on the right,
-// and the four commands.
+// and the commands of the selected position.
 #pragma once
 
 #include "app/Dijalozi.h"

@@ -1,4 +1,4 @@
-// The design run and the four commands of the window.
+// The design run, the results pages and the export commands of the selected position.
 #include "app/FormMain.h"
 
 #include "app/Cekanje.h"

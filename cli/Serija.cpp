@@ -5,6 +5,7 @@
 #include "cli/ModulQt.h"
 #include "engine/Greska.h"
 #include "foundation/CitanjeDatoteke.h"
+#include "foundation/RazlogSustava.h"
 #include "foundation/ZapisDatoteke.h"
 #include "ifc/IfcProjekta.h"
 #include "projekt/DatotekaProjekta.h"
@@ -163,7 +164,8 @@ int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& p
         std::error_code greska;
         std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
         if (greska) {
-            serija.Greska(1, "Mapa \"" + o.Mapa + "\" se ne može stvoriti: " + greska.message());
+            serija.Greska(1, "Mapa \"" + o.Mapa +
+                                 "\" se ne može stvoriti: " + RazlogSustava(greska.value()));
             return serija.Status();
         }
     }

@@ -37,7 +37,7 @@ struct TVelicinaTeksta {
 };
 TVelicinaTeksta VelicinaTeksta(const TMjeraTeksta& m);
 
-// Step 5 of Tekst: the top-left output point of the text's box (in the text's own
+// Where a drawer puts a text: the top-left output point of the text's box (in the text's own
 // direction) for the anchor (x, y). Horizontal: x - (Poravnanje*cx) div 2, y - cy div 2.
 // Vertical (reading upward): x - cy div 2, y + cx div 2, whatever Poravnanje says.
 TTocka IshodisteTeksta(int x, int y, int Poravnanje, bool okomito, TVelicinaTeksta v);

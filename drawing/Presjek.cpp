@@ -19,7 +19,7 @@ constexpr TBoja BojaOznake = RGB(192, 0, 0);
 constexpr TBoja BojaBetona = RGB(235, 235, 235);
 constexpr TBoja Bijela = RGB(255, 255, 255);
 
-// Section centimetres -> drawing units (step 2).
+// Section centimetres -> drawing units, as the fitting sets them.
 struct TMjerilo {
     double s;
     int x0, y0;
@@ -35,7 +35,7 @@ double SirinaTeksta(const std::string& tekst) {
     return sirina;
 }
 
-// Step 5: the break line across the flange end at section x.
+// The break line across the flange end at section x.
 void Prekid(TRisac& d, const TMjerilo& m, double x, double hfRac) {
     const int xs = m.X(x);
     const int yt = m.Y(0) - 8;
@@ -78,7 +78,7 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     const bool rezR = dR + 0.000001 < LR;
     const double W = dL + bw + dR;
 
-    // The texts of the three position marks (step 8).
+    // The texts of the three position marks: the fitting leaves room for the widest.
     std::string tekstSpone = FiTekst(R.fiSpone) + "/";
     if (R.sLezaj < R.sSredina)
         tekstSpone += F1(R.sLezaj) + " {crta} " + F1(R.sSredina);

@@ -1,7 +1,8 @@
 #include "foundation/CitanjeDatoteke.h"
 
+#include "foundation/RazlogSustava.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +27,11 @@ std::string ProcitajDatoteku(const std::string& put) {
     // Non-blocking, so a pipe given by mistake is refused below instead of waiting for a writer.
     const int fd = ::open(put.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        Baci(put, std::strerror(errno));
+        Baci(put, RazlogSustava(errno));
     const Opisnik opisnik{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        Baci(put, std::strerror(errno));
+        Baci(put, RazlogSustava(errno));
     if (S_ISDIR(st.st_mode))
         Baci(put, "to je mapa");
     if (!S_ISREG(st.st_mode))
@@ -44,7 +45,7 @@ std::string ProcitajDatoteku(const std::string& put) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            Baci(put, std::strerror(errno));
+            Baci(put, RazlogSustava(errno));
         if (n == 0)
             return sadrzaj;
         sadrzaj.append(blok, static_cast<std::size_t>(n));

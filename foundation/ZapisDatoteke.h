@@ -1,6 +1,9 @@
-// Writing a file whole or not at all: a temporary file in the same folder, renamed over the
-// target. A failure leaves the old file untouched and raises GreskaDatoteke. A replaced file
-// keeps its permissions; a symbolic link stays a link and its target gets the new content.
+// Writing a file whole or not at all: the content goes into an unnamed file in the target's folder
+// (a short hidden name where the file system offers none) that replaces the target only when
+// complete. A failure leaves the old file untouched and raises GreskaDatoteke. A replaced file
+// keeps its permissions; a symbolic link stays a link and its target gets the new content, but a
+// link that another user planted in a folder everyone may write to is refused, as the kernel's
+// protected_symlinks would. A device or a pipe is written directly, as cp does.
 #pragma once
 
 #include <stdexcept>
@@ -10,7 +13,7 @@
 namespace trabion {
 
 // A file that cannot be written (or read); the message names the file and the system's reason, e.g.
-// Datoteka "/x/y.dxf" se ne može zapisati: Permission denied
+// Datoteka "/x/y.dxf" se ne može zapisati: pristup nije dopušten
 struct GreskaDatoteke : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -1,7 +1,9 @@
 #include "ifc/Guid.h"
 
+#include "foundation/RazlogSustava.h"
+
 #include <cerrno>
-#include <system_error>
+#include <stdexcept>
 
 #if __has_include(<sys/random.h>)
 #include <sys/random.h>
@@ -49,8 +51,8 @@ namespace {
 void SlucajniBajtovi(void* bajtovi, std::size_t broj) {
 #if __has_include(<sys/random.h>)
     if (getentropy(bajtovi, broj) != 0)
-        throw std::system_error(errno, std::generic_category(),
-                                "Operacijski sustav nije dao slučajne bitove");
+        throw std::runtime_error("Operacijski sustav nije dao slučajne bitove: " +
+                                 RazlogSustava(errno));
 #else
     std::random_device izvor;
     auto* b = static_cast<unsigned char*>(bajtovi);

@@ -111,8 +111,8 @@ TEST_F(NaredbaWord, ReportFailureShowsItsPrefixAfterTheRefresh) {
     EXPECT_TRUE(Datoteke().isEmpty());
 }
 
-// Valid input no longer makes the design fail; a missing temporary folder is the failure left
-// before the report, named in the message.
+// Valid input never makes the design fail; a missing temporary folder is the one failure before
+// the report, named in the message.
 TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
     for (const char* tmpdir : {"/nema/privremene/mape", "/etc/hostname"}) {
         qputenv("TMPDIR", tmpdir);

@@ -1,12 +1,12 @@
 // The report and the sheet as PDF files and printed, from the window's commands.
 #include "app/FormMain.h"
 #include "app/tests/LazniDijalozi.h"
+#include "testsupport/Naredba.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace trabion {
@@ -14,15 +14,7 @@ namespace {
 
 // What a poppler tool prints about a PDF.
 std::string Poppler(const char* alat, const QString& pdf, const char* dalje = "") {
-    std::string izlaz;
-    FILE* p = ::popen(
-        (std::string(alat) + " '" + pdf.toStdString() + "' " + dalje + " 2>&1").c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        izlaz.append(buf, n);
-    if (p)
-        ::pclose(p);
-    return izlaz;
+    return test::Izlaz(std::string(alat) + " '" + pdf.toStdString() + "' " + dalje + " 2>&1");
 }
 
 struct NaredbePdf : ::testing::Test {

@@ -1,4 +1,6 @@
 // trabion-cli as a user and the checks run it: arguments, exit codes, messages, summary, JSON.
+#include "testsupport/Naredba.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,11 +15,9 @@
 
 namespace {
 
-struct Izlaz {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Izlaz = trabion::test::TIzlazNaredbe;
+using trabion::test::Izvrsi;
+using trabion::test::Linije;
 
 std::string Procitaj(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -26,35 +26,10 @@ std::string Procitaj(const std::filesystem::path& p) {
     return s.str();
 }
 
-Izlaz Izvrsi(const std::string& naredba) {
-    const auto err = std::filesystem::temp_directory_path() /
-                     ("trabion_cli_err_" + std::to_string(::getpid()) + ".txt");
-    const std::string cmd = naredba + " 2>'" + err.string() + "'";
-    Izlaz iz;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        iz.out.append(buf, n);
-    const int st = ::pclose(p);
-    iz.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    iz.err = Procitaj(err);
-    std::filesystem::remove(err);
-    return iz;
-}
-
 // Arguments are passed single-quoted to the shell.
 Izlaz Pokreni(const std::string& argumenti, const std::string& okolina = "LC_ALL=C",
               const std::string& program = TRABION_CLI) {
     return Izvrsi(okolina + " '" + program + "' " + argumenti);
-}
-
-std::vector<std::string> Linije(const std::string& s) {
-    std::vector<std::string> l;
-    std::istringstream in(s);
-    for (std::string x; std::getline(in, x);)
-        l.push_back(x);
-    return l;
 }
 
 } // namespace
@@ -102,7 +77,7 @@ TEST(TrabionCli, PoljaNaredbeIzDatotekeIPreko) {
 }
 
 // Every bad input ends at once with its message and status 2, none starts a design: values that
-// used to hang, exhaust memory or design nonsense included (a hang would end at the time limit
+// would hang, exhaust memory or design nonsense included (a hang would end at the time limit
 // with status 124).
 TEST(TrabionCli, NeispravanUlaz) {
     const std::string geometrija = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
@@ -349,7 +324,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
               "Polje Lsv je navedeno dvaput u datoteci " + dvaput.put.string() + ".\n"},
              // read as the number it is, not wrapped round to a negative count
              {"--ulaz " + velik.Argument(), "Broj šipki može biti najviše 999.\n"},
-             {"--ulaz ''", "Datoteka \"\" se ne može pročitati: No such file or directory\n"},
+             {"--ulaz ''", "Datoteka \"\" se ne može pročitati: datoteka ili mapa ne postoji\n"},
              {"--ulaz '" + mapa + "'",
               "Datoteka \"" + mapa + "\" se ne može pročitati: to je mapa\n"},
              {"--ulaz /dev/null",

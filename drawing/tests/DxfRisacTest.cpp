@@ -242,9 +242,9 @@ TEST(TDxfRisac, SpremiFailureNamesTheFileAndLeavesTheOldOne) {
     } catch (const GreskaDatoteke& e) {
         const std::string poruka = e.what();
         EXPECT_NE(poruka.find(nepostojeca), std::string::npos) << poruka;
-        EXPECT_NE(poruka.find("No such file or directory"), std::string::npos) << poruka;
+        EXPECT_NE(poruka.find("datoteka ili mapa ne postoji"), std::string::npos) << poruka;
     }
-    // A directory in the way of the target: the rename fails, nothing is left behind.
+    // A directory in the way of the target: refused, nothing is left behind.
     const fs::path mapaKaoCilj = mapa.put / "cilj.dxf";
     fs::create_directories(mapaKaoCilj / "unutra");
     EXPECT_THROW(d.Spremi(mapaKaoCilj.string()), GreskaDatoteke);

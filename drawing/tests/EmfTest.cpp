@@ -3,7 +3,8 @@
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
 
-#include "PrimjeriNacrta.h"
+#include "TekstoviSlike.h"
+#include "testsupport/Primjeri.h"
 
 #include <gtest/gtest.h>
 

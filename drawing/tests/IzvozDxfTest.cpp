@@ -1,7 +1,7 @@
 #include "drawing/Nacrt.h"
 #include "foundation/ZapisDatoteke.h"
 
-#include "PrimjeriNacrta.h"
+#include "testsupport/Primjeri.h"
 
 #include <gtest/gtest.h>
 

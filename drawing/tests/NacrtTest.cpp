@@ -1,8 +1,10 @@
 #include "drawing/Nacrt.h"
 
 #include "engine/ProracunGrede.h"
+#include "engine/Tablice.h"
 
-#include "PrimjeriNacrta.h"
+#include "TekstoviSlike.h"
+#include "testsupport/Primjeri.h"
 
 #include <gtest/gtest.h>
 

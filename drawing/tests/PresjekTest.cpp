@@ -1,8 +1,8 @@
 #include "drawing/Presjek.h"
-#include "PrimjeriPresjeka.h"
 #include "drawing/DxfRisac.h"
 #include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
+#include "testsupport/Primjeri.h"
 
 #include <gtest/gtest.h>
 

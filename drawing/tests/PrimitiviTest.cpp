@@ -73,26 +73,3 @@ TEST(OznakaPozicije, RadiusRoundsHalfToEven) {
         EXPECT_EQ(std::get<poziv::Krug>(d.Slika.Pozivi[0].Oblik).r, r) << h;
     }
 }
-
-TEST(FormatBroja, Examples) {
-    struct Slucaj {
-        int n;
-        double v;
-        char sep;
-        const char* izlaz;
-    };
-    const Slucaj slucajevi[] = {
-        {1, 30.0, ',', "30"},    {1, 25.46, ',', "25,5"},    {1, 25.46, '.', "25.5"},
-        {1, 25.0, '.', "25"},    {0, 2.5, '.', "3"},         {0, -2.5, '.', "-3"},
-        {0, 25.0, ',', "25"},    {2, 0.125, '.', "0.13"},    {2, 1.10, ',', "1,1"},
-        {1, 0.04, '.', "0"},     {1, -0.04, '.', "0"},       {1, 196.0, ',', "196"},
-        {1, 25.45, '.', "25.5"}, {3, 1234.5, ',', "1234,5"}, {1, 0.05, ',', "0,1"},
-    };
-    for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(FormatBroja(s.n, s.v, s.sep), s.izlaz) << s.n << " " << s.v;
-}
-
-TEST(FiTekst, Example) {
-    EXPECT_EQ(FiTekst(12), "{fi}12");
-    EXPECT_EQ(FiTekst(8), "{fi}8");
-}

@@ -3,26 +3,12 @@
 
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "testsupport/Primjeri.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace trabion::test {
-
-inline TUlaz Zadani(const std::function<void(TUlaz&)>& izmjena = {}) {
-    TUlaz U;
-    ZadaniUlaz(U);
-    if (izmjena)
-        izmjena(U);
-    return U;
-}
-
-inline TRez Proracunaj(const TUlaz& U) {
-    TRez R;
-    ProracunGrede(U, R);
-    return R;
-}
 
 // Effective depths (d, d2) of the bars a result shows, from the cover, the aggregate and the bars.
 inline std::pair<double, double> DubineSipki(const TUlaz& U, const TRez& R) {

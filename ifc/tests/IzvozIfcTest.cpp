@@ -140,7 +140,7 @@ TEST_F(IzvozIfcTest, UnwritableFileNamesFileAndReason) {
     } catch (const GreskaDatoteke& e) {
         const std::string poruka = e.what();
         EXPECT_NE(poruka.find(put), std::string::npos) << poruka;
-        EXPECT_NE(poruka.find("No such file or directory"), std::string::npos) << poruka;
+        EXPECT_NE(poruka.find("datoteka ili mapa ne postoji"), std::string::npos) << poruka;
     }
     EXPECT_TRUE(Datoteke().empty());
 }

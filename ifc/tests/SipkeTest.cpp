@@ -4,6 +4,7 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "ifc/IzvozIfc.h"
+#include "testsupport/Primjeri.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,8 @@ using test::Reference;
 using test::SaKljucem;
 using test::TTockaT;
 
-struct TProracun {
-    TUlaz U;
-    TRez R;
-};
-
-TProracun ZadaniProracun() {
-    TProracun p;
-    ZadaniUlaz(p.U);
-    ProracunGrede(p.U, p.R);
-    return p;
-}
+using test::TProracun;
+using test::ZadaniProracun;
 
 void OcekujPut(const std::vector<TTockaT>& put, const std::vector<TTockaT>& ocekivano) {
     ASSERT_EQ(put.size(), ocekivano.size());

@@ -4,6 +4,7 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "report/Izvjestaj.h"
+#include "testsupport/Naredba.h"
 
 #include <array>
 #include <cstdio>
@@ -39,16 +40,7 @@ print('CELL|' + d.tables[0].cell(1, 1).text)
 std::vector<std::string> Procitaj(const std::string& docx) {
     const std::string skripta = test::Datoteka("trabion_citac.py", Citac);
     const std::string naredba = std::string(TRABION_PYTHON3) + " " + skripta + " " + docx;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(naredba.c_str(), "r"), pclose);
-    std::vector<std::string> linije;
-    std::array<char, 4096> buf;
-    while (p && fgets(buf.data(), int(buf.size()), p.get())) {
-        std::string l = buf.data();
-        if (!l.empty() && l.back() == '\n')
-            l.pop_back();
-        linije.push_back(l);
-    }
-    return linije;
+    return test::Linije(test::Izlaz(naredba));
 }
 
 TEST(CitanjeDocx, DefaultDesignReadsBackWhole) {

@@ -7,6 +7,7 @@
 #include "projekt/TablicaRezultata.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
+#include "testsupport/Naredba.h"
 
 #include <algorithm>
 #include <array>
@@ -192,15 +193,7 @@ TEST(IzvjestajProjekta, ReadsBackThroughPythonDocx) {
     PisiIzvjestajProjektaDocx(TriPozicije(), "16. 12. 2026.", slike.Popis(), docx, ',');
     const std::string naredba = std::string(TRABION_PYTHON3) + " " +
                                 test::Datoteka("trabion_citac_projekta.py", Citac) + " " + docx;
-    std::unique_ptr<FILE, int (*)(FILE*)> cijev(popen(naredba.c_str(), "r"), pclose);
-    Linije l;
-    std::array<char, 4096> buf;
-    while (cijev && fgets(buf.data(), int(buf.size()), cijev.get())) {
-        std::string s = buf.data();
-        if (!s.empty() && s.back() == '\n')
-            s.pop_back();
-        l.push_back(s);
-    }
+    const Linije l = test::Linije(test::Izlaz(naredba));
     std::filesystem::remove(docx);
     // two breaks before the positions' reports, one in each before its sheet
     EXPECT_EQ(l, (Linije{"TABLE|4x6", "ROWS|Oznaka|A|B|C", "BREAKS|4",

@@ -5,6 +5,7 @@
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
 #include "report/Snimac.h"
+#include "testsupport/Primjeri.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,70 +15,10 @@ namespace {
 
 using test::Tijelo;
 
-// A hand-filled result of a cracked T-beam with support zones; tests change what they need.
-TRez Rezultat() {
-    TRez R;
-    R.Leff = 5.3;
-    R.l0 = 530;
-    R.beff1 = 83;
-    R.beff2 = 83;
-    R.beff = 196;
-    R.b = 196;
-    R.Ac = 4820;
-    R.gVl = 2.25;
-    R.gUk = 32.25;
-    R.pEd = 58.5375;
-    R.MEd = 205.54;
-    R.VEd = 155.12;
-    R.Mk = 148.35;
-    R.Mqp = 123.77;
-    R.fck = 20;
-    R.fcd = 1.3333;
-    R.fyd = 43.478;
-    R.d = 45.6;
-    R.a = 4.4;
-    R.x = 2.2;
-    R.BlokUPloci = true;
-    R.AsReq = 10.57;
-    R.As1 = 10.57;
-    R.AsDonja = 11.40;
-    R.AsMax = 192.8;
-    R.nDonja = 3;
-    R.fiDonja = 22;
-    R.nRed1 = 3;
-    R.As2Req = 2.26;
-    R.AsGornja = 2.2619;
-    R.nGornja = 2;
-    R.fiGornja = 12;
-    R.fiSpone = 8;
-    R.nKrakova = 2;
-    R.sLezaj = 15;
-    R.sSredina = 30;
-    R.LZona = 120;
-    R.nSpona = 25;
-    R.Raspucan = true;
-    R.c = 33;
-    R.sSipki = 86;
-    R.sigmaC = 6.2;
-    R.sigmaCqp = 2.8;
-    R.sigmaS = 297;
-    R.epsCs = 0.000345;
-    R.wk = 0.249;
-    R.Progib = 1.34;
-    R.BrojPozicija = 3;
-    R.Pozicije[0] = {1, 22, 3, 1, 555, 45, 0, 645, "donja armatura"};
-    R.Pozicije[1] = {2, 12, 2, 1, 551, 43, 0, 637, "gornja armatura"};
-    R.Pozicije[2] = {3, 8, 17, 2, 25, 45, 10, 156, "spone"};
-    R.Vbeton = 0.504;
-    R.Oplata = 4.5;
-    R.SavijanjeOK = R.PoprecnaOK = R.SidrenjeOK = R.NaprezanjaOK = R.PukotineOK = R.ProgibOK = true;
-    return R;
-}
-
+// The worked example the tests change.
+constexpr auto Rezultat = &test::RezultatTGrede;
 TUlaz Ulaz() {
-    TUlaz U;
-    ZadaniUlaz(U);
-    return U;
+    return test::Zadani();
 }
 
 std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R,

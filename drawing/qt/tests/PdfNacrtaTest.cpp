@@ -5,6 +5,7 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "foundation/ZapisDatoteke.h"
+#include "testsupport/Naredba.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
@@ -25,17 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The standard output of a shell command (poppler-utils read the PDF back).
-std::string Izvrsi(const std::string& naredba) {
-    std::string izlaz;
-    FILE* p = ::popen(naredba.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        izlaz.append(buf, n);
-    if (p)
-        ::pclose(p);
-    return izlaz;
-}
+constexpr auto Izvrsi = &test::Izlaz;
 
 std::string Procitaj(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

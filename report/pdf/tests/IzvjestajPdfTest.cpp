@@ -8,6 +8,7 @@
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
 #include "report/Pisaci.h"
+#include "testsupport/Naredba.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,15 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Naredba(const std::string& naredba) {
-    std::string izlaz;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(naredba.c_str(), "r"), pclose);
-    char buf[4096];
-    size_t n;
-    while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0)
-        izlaz.append(buf, n);
-    return izlaz;
-}
+// The standard output of a shell command (poppler-utils read the PDF back).
+constexpr auto Naredba = &test::Izlaz;
 
 std::string Procitaj(const fs::path& put) {
     std::ifstream f(put, std::ios::binary);
