@@ -168,15 +168,16 @@ int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& p
         serija.Greska(2, e.what());
         return serija.Status();
     }
-    if (!o.Mapa.empty()) {
+    // the folder of --izlaz only once the file proved valid
+    const auto pocni = [&](const TPregledSerije& pregled) {
         std::error_code greska;
-        std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
-        if (greska) {
-            serija.Greska(1, "Mapa \"" + o.Mapa + "\" se ne može stvoriti: " + greska.message());
-            return serija.Status();
-        }
-    }
-    const auto pocni = [&](const TPregledSerije& pregled) { serija.Pocni(pregled); };
+        if (!o.Mapa.empty())
+            std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
+        if (greska)
+            throw GreskaDatoteke("Mapa \"" + o.Mapa +
+                                 "\" se ne može stvoriti: " + greska.message());
+        serija.Pocni(pregled);
+    };
     const auto pozicija = [&](const TPozicijaProjekta& P, const std::string& gdje) {
         serija.Pozicija(P, gdje);
     };
@@ -187,6 +188,9 @@ int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& p
             ProracunajProjekt(tekst, pocni, pozicija);
     } catch (const GreskaUlaza& e) {
         serija.Greska(2, e.what()); // the file is not valid: nothing is written
+        return serija.Status();
+    } catch (const GreskaDatoteke& e) { // the folder of --izlaz
+        serija.Greska(1, e.what());
         return serija.Status();
     }
     serija.Zavrsi();

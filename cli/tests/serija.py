@@ -242,6 +242,9 @@ def popravci(mapa):
     provjeri(rc == 2 and van == "" and err.count("\n") == 1, f"prekinuta datoteka: {rc}, {van!r}, {err}")
     rc, van, err = pokreni("--projekt", put, "--json")
     provjeri(rc == 2 and van == "", f"prekinuta datoteka uz --json: {rc}, {van!r}")
+    nema = os.path.join(mapa, "nema")
+    rc, van, err = pokreni("--projekt", put, "--izlaz", nema, "--formati", "dxf")
+    provjeri(rc == 2 and not os.path.exists(nema), f"prekinuta datoteka uz --izlaz: {rc}, {err}")
 
     # an invalid position keeps its JSON line and shows its reason in the table; long marks
     # widen the mark column of every row
