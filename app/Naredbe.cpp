@@ -9,6 +9,7 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
 #include "ifc/IzvozIfc.h"
+#include "projekt/Projekt.h"
 
 #include <QPlainTextEdit>
 #include <functional>
@@ -73,7 +74,7 @@ void TFormMain::BtnProracunajClick() {
     }
     if (greska.isNull())
         return;
-    Greska(QStringLiteral("Greška u proračunu: ") + greska +
+    Greska(QString::fromUtf8(PrefiksGreskeProracuna) + greska +
            QStringLiteral("\nProvjerite ulazne podatke."));
     if (NakonProracuna)
         NakonProracuna(false);

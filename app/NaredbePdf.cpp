@@ -5,20 +5,13 @@
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
 #include "drawing/qt/PdfNacrta.h"
-#include "drawing/qt/Slike.h"
-#include "report/pdf/IzvjestajPdf.h"
+#include "izlaz/qt/IzlazPdf.h"
 
 #include <QPrinter>
 
 namespace trabion {
 
 namespace {
-
-// The page's recorded picture replayed onto the report's painter, as the page paints it.
-TSlikaPdf Vektorska(const TSnimljenaSlika& slika) {
-    return TSlikaPdf(QSizeF(slika.Sirina, slika.Visina),
-                     [&slika](QPainter& p, const QRectF& cilj) { CrtajSliku(p, slika, cilj); });
-}
 
 const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A2")};
 

@@ -4,13 +4,11 @@
 #include "app/Datoteke.h"
 #include "app/FormMain.h"
 #include "app/Prozor.h"
-#include "cli/qt/IzlazDocx.h"
-#include "cli/qt/IzlazPdf.h"
-#include "drawing/Nacrt.h"
-#include "ifc/IfcProjekta.h"
-#include "projekt/ImeDatoteke.h"
+#include "izlaz/IzlazProjekta.h"
+#include "izlaz/qt/IzlazDocx.h"
+#include "izlaz/qt/IzlazPdf.h"
 
-#include <QDir>
+#include <algorithm>
 #include <filesystem>
 
 namespace trabion {
@@ -48,27 +46,22 @@ void TProzor::NacrtiProjektaClick() {
     const auto mapa = Dijalozi.OdaberiMapu(QStringLiteral("Izvoz nacrta projekta u DXF"));
     if (!mapa)
         return;
-    TImenaDatoteka imena;
-    QStringList greske;
-    int zapisano = 0;
+    std::vector<std::string> greske;
     {
         TCekanje cekanje;
-        for (const TPozicijaProjekta& P : Dok.Projekt.Pozicije) {
-            if (!ImaProracun(P))
-                continue;
-            const QString put = QDir(*mapa).filePath(
-                QString::fromStdString(imena.Jedinstveno(P.Ulaz.Oznaka)) + QStringLiteral(".dxf"));
-            try {
-                IzvozDxf(P.Ulaz, P.Rez, put.toStdString(), Forma->DecimalniSeparator());
-                ++zapisano;
-            } catch (const std::exception& e) {
-                greske << QString::fromStdString(P.Ulaz.Oznaka) + QStringLiteral(": ") +
-                              QString::fromUtf8(e.what());
-            }
-        }
+        greske = PisiDatotekeProjekta(Dok.Projekt, mapa->toStdString(), {OpcijaFormata("dxf")},
+                                      {Forma->DecimalniSeparator()});
     }
-    if (!greske.isEmpty())
-        Greska(QStringLiteral("Greška pri izvozu u DXF:\n") + greske.join(u'\n'));
+    // one file a designed position, one message a file that failed
+    const auto zapisano =
+        std::count_if(Dok.Projekt.Pozicije.begin(), Dok.Projekt.Pozicije.end(), ImaProracun) -
+        std::ptrdiff_t(greske.size());
+    if (!greske.empty()) {
+        QStringList poruke;
+        for (const std::string& g : greske)
+            poruke << QString::fromStdString(g);
+        Greska(poruke.join(u'\n'));
+    }
     Obavijest(QStringLiteral("Nacrta spremljenih u mapu %1: %2.").arg(*mapa).arg(zapisano) +
               Izostavljene(Dok.Projekt));
 }
@@ -90,11 +83,7 @@ void TProzor::ModelProjektaClick() {
         return;
     try {
         TCekanje cekanje;
-        TIfcProjekta model(Dok.Projekt.Naziv);
-        for (const TPozicijaProjekta& P : Dok.Projekt.Pozicije)
-            if (ImaProracun(P))
-                model.DodajGredu(P.Ulaz, P.Rez, Forma->DecimalniSeparator());
-        model.Spremi(put->toStdString());
+        IzvozIfcProjekta(Dok.Projekt, put->toStdString(), Forma->DecimalniSeparator());
     } catch (const std::exception& e) {
         Greska(QStringLiteral("Greška pri izvozu u IFC: ") + QString::fromUtf8(e.what()));
         return;

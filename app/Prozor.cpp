@@ -65,7 +65,7 @@ QString OpisStanja(const TPozicijaProjekta& P) {
     case StanjePozicije::NeispravanUlaz:
         return QStringLiteral("Neispravan ulaz: ") + poruka;
     case StanjePozicije::GreskaProracuna:
-        return QStringLiteral("Greška u proračunu: ") + poruka;
+        return QString::fromUtf8(PrefiksGreskeProracuna) + poruka;
     case StanjePozicije::NijeProracunata:
         break;
     }

@@ -1,8 +1,8 @@
 // The batch: 10 000 positions of a project file designed one after another, with the results
 // as CSV rows, as table lines and as JSON lines (designs per second in items_per_second).
 #include "projekt/Serija.h"
-#include "cli/Json.h"
 #include "engine/Tablice.h"
+#include "izlaz/Json.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/TablicaRezultata.h"
 
@@ -34,9 +34,9 @@ template <class F> void Serija(benchmark::State& state, F izlaz) {
     const std::string tekst = Projekt();
     for (auto _ : state) {
         std::string van;
-        ProracunajProjekt(tekst, [&](const TPozicijaProjekta& P, const std::string&) {
-            (van += izlaz(P)) += '\n';
-        });
+        ProracunajProjekt(
+            tekst, [](const TPregledSerije&) {},
+            [&](const TPozicijaProjekta& P, const std::string&) { (van += izlaz(P)) += '\n'; });
         benchmark::DoNotOptimize(van);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * Pozicija);

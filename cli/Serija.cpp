@@ -1,14 +1,14 @@
 #include "cli/Serija.h"
 
-#include "cli/IzlazProjekta.h"
-#include "cli/Json.h"
-#include "cli/ModulQt.h"
 #include "engine/Greska.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "foundation/RazlogSustava.h"
 #include "foundation/ZapisDatoteke.h"
 #include "ifc/IfcProjekta.h"
-#include "projekt/DatotekaProjekta.h"
+#include "izlaz/IzlazProjekta.h"
+#include "izlaz/Json.h"
+#include "izlaz/ModulQt.h"
+#include "projekt/CsvUlaza.h"
 #include "projekt/Serija.h"
 #include "projekt/TablicaRezultata.h"
 
@@ -68,25 +68,28 @@ class TSerija {
     TSerija(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& postavke)
         : o_(o), json_(json), postavke_(postavke) {}
 
-    void Pocni(const std::string& nazivProjekta) {
+    void Pocni(const TPregledSerije& pregled) {
+        sirinaOznake_ = pregled.SirinaOznake;
         if (!json_)
-            std::cout << ZaglavljeTablice() << '\n';
-        if (!o_.Tablica.empty())
-            tablica_ = ZaglavljeCsv(postavke_.separator) + "\r\n";
+            std::cout << ZaglavljeTablice(sirinaOznake_) << '\n';
+        if (!o_.Tablica.empty()) // the mark tells a spreadsheet on Windows that the text is UTF-8
+            ((tablica_ = BomUtf8) += ZaglavljeCsv(postavke_.separator)) += "\r\n";
         if (!o_.IfcProjekta.empty())
-            ifc_ = std::make_unique<TIfcProjekta>(nazivProjekta);
-        projekt_.Naziv = nazivProjekta;
+            ifc_ = std::make_unique<TIfcProjekta>(pregled.Naziv);
+        projekt_.Naziv = pregled.Naziv;
     }
 
     void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {
         if (P.Stanje == StanjePozicije::NeispravanUlaz)
-            Greska(2, gdje + ": " + P.Poruka);
+            Greska(2, gdje + ": " + PorukaPozicije(P));
         else if (P.Stanje == StanjePozicije::GreskaProracuna)
-            Greska(1, gdje + ": Greška u proračunu: " + P.Poruka);
+            Greska(1, gdje + ": " + PorukaPozicije(P));
         if (!json_)
-            std::cout << RedTablice(P, postavke_.separator) << '\n';
+            std::cout << RedTablice(P, postavke_.separator, sirinaOznake_) << '\n';
         else if (ImaProracun(P))
             std::cout << JsonLinija(P.Ulaz, P.Rez) << '\n';
+        else // line N stays position N
+            std::cout << JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P)) << '\n';
         if (!o_.Tablica.empty())
             (tablica_ += RedCsv(P, postavke_.separator)) += "\r\n";
         if (Izvjestaj()) // the report's title page lists every position, so it waits for all
@@ -128,6 +131,11 @@ class TSerija {
     int Status() const { return status_; }
 
   private:
+    static std::string PorukaPozicije(const TPozicijaProjekta& P) {
+        return P.Stanje == StanjePozicije::GreskaProracuna ? PrefiksGreskeProracuna + P.Poruka
+                                                           : P.Poruka;
+    }
+
     bool Izvjestaj() const { return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty(); }
 
     template <class F> void Zapisi(const char* prefiks, F pisi) {
@@ -145,6 +153,7 @@ class TSerija {
     std::unique_ptr<TIfcProjekta> ifc_;
     TProjekt projekt_; // the positions, when a project report is asked for
     TImenaDatoteka imena_;
+    std::size_t sirinaOznake_ = SirinaOznake;
     int status_ = 0;
 };
 
@@ -160,28 +169,29 @@ int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& p
         serija.Greska(2, e.what());
         return serija.Status();
     }
-    if (!o.Mapa.empty()) {
+    // the folder of --izlaz only once the file proved valid
+    const auto pocni = [&](const TPregledSerije& pregled) {
         std::error_code greska;
-        std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
-        if (greska) {
-            serija.Greska(1, "Mapa \"" + o.Mapa +
+        if (!o.Mapa.empty())
+            std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
+        if (greska)
+            throw GreskaDatoteke("Mapa \"" + o.Mapa +
                                  "\" se ne može stvoriti: " + RazlogSustava(greska.value()));
-            return serija.Status();
-        }
-    }
+        serija.Pocni(pregled);
+    };
     const auto pozicija = [&](const TPozicijaProjekta& P, const std::string& gdje) {
         serija.Pozicija(P, gdje);
     };
     try {
-        if (o.Projekt.empty()) {
-            serija.Pocni("");
-            ProracunajCsv(tekst, pozicija);
-        } else {
-            serija.Pocni(NazivProjekta(tekst));
-            ProracunajProjekt(tekst, pozicija);
-        }
+        if (o.Projekt.empty())
+            ProracunajCsv(tekst, pocni, pozicija);
+        else
+            ProracunajProjekt(tekst, pocni, pozicija);
     } catch (const GreskaUlaza& e) {
-        serija.Greska(2, e.what()); // the file is not valid: no project-wide file is written
+        serija.Greska(2, e.what()); // the file is not valid: nothing is written
+        return serija.Status();
+    } catch (const GreskaDatoteke& e) { // the folder of --izlaz
+        serija.Greska(1, e.what());
         return serija.Status();
     }
     serija.Zavrsi();

@@ -2,7 +2,7 @@
 // to standard output (a table line or a JSON line each) and to the files asked for.
 #pragma once
 
-#include "cli/IzlazneOpcije.h"
+#include "izlaz/IzlazneOpcije.h"
 
 #include <functional>
 #include <optional>

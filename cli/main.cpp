@@ -1,14 +1,17 @@
 // trabion-cli: the design of one beam from the command line, and every file output of it.
-#include "cli/IzlazneOpcije.h"
-#include "cli/Json.h"
 #include "cli/Serija.h"
 #include "cli/UlaznaDatoteka.h"
+#include "cli/Uporaba.h"
 #include "engine/Greska.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
 #include "engine/Tablice.h"
 #include "foundation/ZapisDatoteke.h"
+#include "izlaz/IzlazneOpcije.h"
+#include "izlaz/Json.h"
+#include "izlaz/ModulQt.h"
 #include "projekt/CitanjePolja.h"
+#include "projekt/Projekt.h"
 
 #include <clocale>
 #include <iostream>
@@ -21,20 +24,6 @@
 using namespace trabion;
 
 namespace {
-
-constexpr const char* Uporaba =
-    "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json|DATOTEKA.trabion]\n"
-    "                     [--pozicija OZNAKA|N] [--json] [--decimal . | ,]\n"
-    "                     [--dxf F] [--ifc F] [--docx F] [--emf-presjek F] [--emf-nacrt F]\n"
-    "                     [--png-presjek F] [--png-nacrt F] [--svg-presjek F] [--svg-nacrt F]\n"
-    "                     [--pdf-presjek F] [--pdf-nacrt F] [--papir A4 | A3 | A2]\n"
-    "       trabion-cli --projekt DATOTEKA.trabion | --ulaz-csv DATOTEKA.csv\n"
-    "                     [--json] [--csv F] [--izlaz MAPA --formati dxf,ifc,docx,...]\n"
-    "                     [--ifc-projekt F] [--docx-projekt F] [--pdf-projekt F]\n"
-    "                     [--decimal . | ,] [--papir A4 | A3 | A2]\n"
-    "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
-    "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje prvu).\n"
-    "--projekt i --ulaz-csv proračunavaju sve pozicije; bez --json ispisuju tablicu rezultata.\n";
 
 struct Argumenti {
     std::map<std::string, std::string> polja;
@@ -115,10 +104,11 @@ Argumenti CitajArgumente(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    ZadajArgv0(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Uporaba;
+            std::cout << Uporaba();
             return 0;
         }
     }
@@ -142,7 +132,7 @@ int main(int argc, char** argv) {
     try {
         ProracunGrede(U, R);
     } catch (const std::exception& e) {
-        std::cerr << "Greška u proračunu: " << e.what() << '\n';
+        std::cerr << PrefiksGreskeProracuna << e.what() << '\n';
         return 1;
     }
 

@@ -81,8 +81,8 @@ bool PrazanSlog(const std::vector<std::string>& polja) {
 } // namespace
 
 void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCsv&)>& red) {
-    if (tekst.substr(0, 3) == "\xEF\xBB\xBF") // spreadsheets put a byte order mark first
-        tekst.remove_prefix(3);
+    if (tekst.starts_with(BomUtf8))
+        tekst.remove_prefix(BomUtf8.size());
     TCitacCsv citac(tekst, SeparatorZaglavlja(tekst));
     bool ispravan = true;
     const std::vector<std::string> zaglavlje = citac.Slog(ispravan);

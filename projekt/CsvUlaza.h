@@ -22,6 +22,9 @@ struct TRedCsv {
 // header or with a column that is not an input field (or given twice).
 void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCsv&)>& red);
 
+// The byte order mark that spreadsheets put before UTF-8 text, and read to know it.
+inline constexpr std::string_view BomUtf8 = "\xEF\xBB\xBF";
+
 // One field for a CSV file: quoted when it holds the separator, a quote or a line break.
 std::string PoljeCsv(std::string_view tekst, char separator);
 

@@ -1,6 +1,7 @@
 #include "projekt/ImeDatoteke.h"
 
 #include "engine/Ulaz.h"
+#include "projekt/KljucImena.h"
 
 #include <algorithm>
 
@@ -14,21 +15,19 @@ std::string ImeZaDatoteku(std::string_view oznaka) {
     return ime.empty() ? "greda" : ime;
 }
 
-namespace {
-
-std::string MalimSlovima(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return s;
-}
-
-} // namespace
-
-std::string TImenaDatoteka::Jedinstveno(std::string_view oznaka) {
+std::string TImenaDatoteka::Jedinstveno(std::string_view oznaka,
+                                        const std::vector<std::string>& nastavci) {
     const std::string osnova = ImeZaDatoteku(oznaka);
+    const auto slobodno = [&](const std::string& stem) {
+        return std::none_of(nastavci.begin(), nastavci.end(), [&](const std::string& n) {
+            return zauzeta_.contains(KljucImena(stem + n));
+        });
+    };
     std::string ime = osnova;
-    for (int n = 2; !zauzeta_.insert(MalimSlovima(ime)).second; ++n)
+    for (int n = 2; !slobodno(ime); ++n)
         ime = osnova + "_" + std::to_string(n);
+    for (const std::string& n : nastavci)
+        zauzeta_.insert(KljucImena(ime + n));
     return ime;
 }
 

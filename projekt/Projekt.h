@@ -16,9 +16,12 @@ enum class StanjePozicije : uint8_t {
     Zadovoljava,     // designed, every check satisfied
     NeZadovoljava,   // designed, at least one check failed
     NeispravanUlaz,  // an input rule is broken; Poruka holds the rule's message
-    GreskaProracuna, // the design itself failed; Poruka holds its message, shown after the
-                     // prefix "Greška u proračunu: "
+    GreskaProracuna, // the design itself failed; Poruka holds its message, shown after
+                     // PrefiksGreskeProracuna
 };
+
+// Put before the message of a failed design wherever it is shown.
+inline constexpr const char* PrefiksGreskeProracuna = "Greška u proračunu: ";
 
 struct TPozicijaProjekta {
     TUlaz Ulaz;

@@ -2,6 +2,9 @@
 
 #include "projekt/CsvUlaza.h"
 #include "projekt/DatotekaProjekta.h"
+#include "projekt/TablicaRezultata.h"
+
+#include <algorithm>
 
 namespace trabion {
 
@@ -12,18 +15,32 @@ std::string Gdje(const char* sto, std::size_t broj, const std::string& oznaka) {
     return oznaka.empty() ? s : s + " (" + oznaka + ")";
 }
 
+void DodajOznaku(TPregledSerije& pregled, const std::string& oznaka) {
+    pregled.SirinaOznake = std::max(pregled.SirinaOznake, SirinaStupcaOznake(oznaka));
+}
+
 } // namespace
 
-std::string ProracunajProjekt(std::string_view tekst, const TGotovaPozicija& gotova) {
+void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
+                       const TGotovaPozicija& gotova) {
+    // A first reading that designs nothing: a file that breaks at its end gives no output.
+    TPregledSerije pregled;
+    pregled.Naziv =
+        CitajPozicije(tekst, [&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
+    pocni(pregled);
     TPozicijaProjekta P;
-    return CitajPozicije(tekst, [&](const TUlaz& U, std::size_t broj) {
+    CitajPozicije(tekst, [&](const TUlaz& U, std::size_t broj) {
         P.Ulaz = U;
         ProracunajPoziciju(P);
         gotova(P, Gdje("Pozicija", broj, U.Oznaka));
     });
 }
 
-void ProracunajCsv(std::string_view tekst, const TGotovaPozicija& gotova) {
+void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,
+                   const TGotovaPozicija& gotova) {
+    TPregledSerije pregled;
+    CitajCsvUlaza(tekst, [&](const TRedCsv& r) { DodajOznaku(pregled, r.Ulaz.Oznaka); });
+    pocni(pregled);
     TPozicijaProjekta P;
     CitajCsvUlaza(tekst, [&](const TRedCsv& r) {
         P.Ulaz = r.Ulaz;

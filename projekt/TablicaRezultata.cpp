@@ -3,6 +3,7 @@
 #include "foundation/BrojTekst.h"
 #include "projekt/CsvUlaza.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -60,8 +61,33 @@ void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool de
         red += praznine;
 }
 
-constexpr std::size_t SirinaOznake = 14, SirinaPresjeka = 18, SirinaRaspona = 8, SirinaSipki = 10,
-                      SirinaSpona = 16;
+// The message of a position with no design, cut to this many characters in the table.
+constexpr std::size_t DuljinaPoruke = 60;
+
+std::string Skraceno(std::string_view tekst, std::size_t znakova) {
+    if (Znakova(tekst) <= znakova)
+        return std::string(tekst);
+    std::size_t kraj = 0;
+    for (std::size_t n = 0; n < znakova - 1; ++n)
+        do
+            ++kraj;
+        while (kraj < tekst.size() && (static_cast<unsigned char>(tekst[kraj]) & 0xC0) == 0x80);
+    return std::string(tekst.substr(0, kraj)) + "…";
+}
+
+std::string StanjeIPoruka(const TPozicijaProjekta& P, std::size_t znakova) {
+    std::string s = NazivStanja(P.Stanje);
+    return P.Poruka.empty() ? s : s + ": " + Skraceno(P.Poruka, znakova);
+}
+
+// A spreadsheet reads a cell starting with one of these as a formula.
+std::string BezFormule(const std::string& tekst) {
+    return !tekst.empty() && std::string_view("=+-@").find(tekst.front()) != std::string_view::npos
+               ? "'" + tekst
+               : tekst;
+}
+
+constexpr std::size_t SirinaPresjeka = 18, SirinaRaspona = 8, SirinaSipki = 10, SirinaSpona = 16;
 
 } // namespace
 
@@ -81,9 +107,13 @@ std::string Spone(const TRez& R, char decimalni, std::string_view fi) {
     return s + FormatBroja(1, R.sSredina, decimalni);
 }
 
-std::string ZaglavljeTablice() {
+std::size_t SirinaStupcaOznake(std::string_view oznaka) {
+    return std::max(SirinaOznake, Znakova(oznaka) + 1);
+}
+
+std::string ZaglavljeTablice(std::size_t sirinaOznake) {
     std::string s;
-    Dodaj(s, "Oznaka", SirinaOznake);
+    Dodaj(s, "Oznaka", sirinaOznake);
     Dodaj(s, "Presjek", SirinaPresjeka);
     Dodaj(s, "Lsv [m]", SirinaRaspona, true);
     s += "  ";
@@ -95,18 +125,18 @@ std::string ZaglavljeTablice() {
     return s.substr(0, s.find_last_not_of(' ') + 1);
 }
 
-std::string RedTablice(const TPozicijaProjekta& P, char decimalni) {
+std::string RedTablice(const TPozicijaProjekta& P, char decimalni, std::size_t sirinaOznake) {
     const TUlaz& U = P.Ulaz;
     std::string s;
-    Dodaj(s, U.Oznaka, SirinaOznake);
-    if (Znakova(U.Oznaka) >= SirinaOznake) // a long mark keeps a blank before the next column
+    Dodaj(s, U.Oznaka, sirinaOznake);
+    if (Znakova(U.Oznaka) >= sirinaOznake) // a longer mark keeps a blank before the next column
         s += ' ';
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
     Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
     Dodaj(s, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : "", SirinaRaspona, true);
     s += "  ";
     if (!ImaProracun(P))
-        return s + NazivStanja(P.Stanje);
+        return s + StanjeIPoruka(P, DuljinaPoruke);
     Dodaj(s, SipkeDonje(P.Rez), SirinaSipki);
     Dodaj(s, SipkeGornje(P.Rez), SirinaSipki);
     Dodaj(s, Spone(P.Rez, decimalni), SirinaSpona);
@@ -127,7 +157,7 @@ std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni) 
     std::vector<std::string> s = {U.Oznaka, ulaz ? Presjek(U, decimalni) : "",
                                   ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : ""};
     if (!ImaProracun(P)) {
-        s.push_back(std::string(NazivStanja(P.Stanje)) + (P.Poruka.empty() ? "" : ": " + P.Poruka));
+        s.push_back(StanjeIPoruka(P, std::string::npos));
         s.resize(NasloviStupaca().size());
         return s;
     }
@@ -162,7 +192,7 @@ std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
     const TUlaz& U = P.Ulaz;
     const TRez& R = P.Rez;
     const bool ima = ImaProracun(P);
-    std::string s = PoljeCsv(U.Oznaka, z);
+    std::string s = PoljeCsv(BezFormule(U.Oznaka), z);
     const auto polje = [&](std::string_view tekst) { (s += z) += PoljeCsv(tekst, z); };
     const auto broj = [&](double v, int decimala) {
         (s += z) += ima ? FiksniBroj(v, decimala, decimalni) : std::string();

@@ -13,8 +13,15 @@
 
 namespace trabion {
 
-std::string ZaglavljeTablice();
-std::string RedTablice(const TPozicijaProjekta& P, char decimalni);
+// The mark column is SirinaOznake characters wide, or wider for the longest mark of a table
+// (SirinaStupcaOznake), so that the columns after it line up. A position with no design shows
+// its state and, shortened, its message.
+inline constexpr std::size_t SirinaOznake = 14;
+// The column width that leaves a blank after `oznaka`: at least SirinaOznake.
+std::size_t SirinaStupcaOznake(std::string_view oznaka);
+std::string ZaglavljeTablice(std::size_t sirinaOznake = SirinaOznake);
+std::string RedTablice(const TPozicijaProjekta& P, char decimalni,
+                       std::size_t sirinaOznake = SirinaOznake);
 
 // The same table for a document: the column titles, and a position's cells (a position with no
 // design has its state and message in the Poz 1 cell, the cells after it empty). The verdicts
@@ -27,6 +34,8 @@ std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni);
 char SeparatorCsv(char decimalni);
 // Without a line end; CSV files end each record in CR LF.
 std::string ZaglavljeCsv(char decimalni);
+// A mark that a spreadsheet would read as a formula (starting with =, +, - or @) is written
+// behind an apostrophe, which the spreadsheet shows as text.
 std::string RedCsv(const TPozicijaProjekta& P, char decimalni);
 
 // The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25"; `fi` is the

@@ -60,7 +60,9 @@ def veliki_projekt(mapa):
 
     tab = os.path.join(mapa, "rezultati.csv")
     rc, _, err = pokreni("--projekt", put, "--csv", tab, "--decimal", ",")
-    with open(tab, encoding="utf-8", newline="") as f:
+    with open(tab, "rb") as f:
+        provjeri(f.read(3) == b"\xef\xbb\xbf", "CSV: UTF-8 s oznakom redoslijeda bajtova")
+    with open(tab, encoding="utf-8-sig", newline="") as f:
         redovi = list(csv.reader(f, delimiter=";"))
     provjeri(rc == 0 and len(redovi) == n + 1, f"CSV: izlaz {rc}, {len(redovi)} redova")
     provjeri(redovi[0][:2] == ["Oznaka", "Presjek"], "CSV: zaglavlje " + ";".join(redovi[0]))
@@ -208,8 +210,13 @@ def statusi(mapa):
     pozicije[0]["dg"] = 1000  # rows 1 m apart leave no depth
     projekt(put, pozicije)
     rc, van, err = pokreni("--projekt", put, "--json")
+    linije = van.splitlines()
     provjeri(rc == 1 and err.startswith("Pozicija 1 (POZ 1000): Greška u proračunu: ")
-             and len(van.splitlines()) == 1, f"greška proračuna: izlaz {rc}, {err}")
+             and len(linije) == 2, f"greška proračuna: izlaz {rc}, {err}")
+    provjeri(json.loads(linije[0]) == {"oznaka": "POZ 1000",
+                                       "greska": err[len("Pozicija 1 (POZ 1000): "):].strip()}
+             and json.loads(linije[1])["ulaz"]["Oznaka"] == "POZ 1001",
+             "greška proračuna: red JSON-a pozicije\n" + van)
 
     pozicije[0]["dg"] = -5  # a broken input rule
     projekt(put, pozicije)
@@ -223,11 +230,72 @@ def statusi(mapa):
              f"neispravna datoteka: {rc}, {err}")
 
 
+def popravci(mapa):
+    # a file that breaks near its end: nothing before the message
+    put = os.path.join(mapa, "prekid.trabion")
+    projekt(put, [pozicija(i) for i in range(4)])
+    with open(put, encoding="utf-8") as f:
+        tekst = f.read()
+    with open(put, "w", encoding="utf-8") as f:
+        f.write(tekst[:tekst.rindex("}", 0, tekst.rindex("]"))])
+    rc, van, err = pokreni("--projekt", put)
+    provjeri(rc == 2 and van == "" and err.count("\n") == 1, f"prekinuta datoteka: {rc}, {van!r}, {err}")
+    rc, van, err = pokreni("--projekt", put, "--json")
+    provjeri(rc == 2 and van == "", f"prekinuta datoteka uz --json: {rc}, {van!r}")
+    nema = os.path.join(mapa, "nema")
+    rc, van, err = pokreni("--projekt", put, "--izlaz", nema, "--formati", "dxf")
+    provjeri(rc == 2 and not os.path.exists(nema), f"prekinuta datoteka uz --izlaz: {rc}, {err}")
+
+    # an invalid position keeps its JSON line and shows its reason in the table; long marks
+    # widen the mark column of every row
+    pozicije = [pozicija(0), pozicija(1), pozicija(2)]
+    pozicije[0]["Oznaka"] = "Greda prizemlja uz stubište 12"
+    pozicije[1]["dg"] = -5
+    projekt(put, pozicije)
+    rc, van, err = pokreni("--projekt", put, "--json")
+    linije = van.splitlines()
+    provjeri(rc == 2 and len(linije) == 3, f"JSON neispravne pozicije: {rc}, {len(linije)} redova")
+    poruka = err.splitlines()[0].split(": ", 1)[1]
+    provjeri(json.loads(linije[1]) == {"oznaka": "POZ 1001", "greska": poruka}
+             and json.loads(linije[2])["ulaz"]["Oznaka"] == "POZ 1002", "JSON neispravne pozicije\n" + van)
+    rc, van, err = pokreni("--projekt", put)
+    linije = van.splitlines()
+    stupac = linije[0].index("Presjek")
+    provjeri(stupac == 31 and all(l[stupac - 1] == " " and l[stupac] != " " for l in linije[1::2]),
+             "tablica s dugom oznakom\n" + van)
+    provjeri(linije[2].endswith("neispravan ulaz: " + poruka[:59] + "…")
+             or linije[2].endswith("neispravan ulaz: " + poruka), "razlog u tablici\n" + van)
+
+    # the CSV for a spreadsheet: a mark read as a formula stays text
+    pozicije = [pozicija(0), pozicija(1)]
+    pozicije[0]["Oznaka"] = "=HYPERLINK(\"x\")"
+    pozicije[1]["Oznaka"] = "-P2"
+    projekt(put, pozicije)
+    tab = os.path.join(mapa, "formule.csv")
+    rc, _, err = pokreni("--projekt", put, "--csv", tab)
+    with open(tab, encoding="utf-8-sig", newline="") as f:
+        redovi = list(csv.reader(f))
+    provjeri(rc == 0 and [r[0] for r in redovi[1:]] == ["'=HYPERLINK(\"x\")", "'-P2"],
+             f"CSV formule: {rc}, {err}, {redovi[1:]}")
+
+    # full file names clash, whatever the case or the normalisation of a mark
+    pozicije = [pozicija(i) for i in range(5)]
+    for p, oznaka in zip(pozicije, ("X", "X_nacrt", "Č1", "č1", "C\u030c1")):
+        p["Oznaka"] = oznaka
+    projekt(put, pozicije)
+    van = os.path.join(mapa, "imena")
+    rc, _, err = pokreni("--projekt", put, "--izlaz", van, "--formati", "pdf,pdf-nacrt")
+    ocekivano = sorted(f"{s}{n}" for s in ("X", "X_nacrt_2", "Č1", "č1_2", "C\u030c1_3")
+                       for n in (".pdf", "_nacrt.pdf"))
+    provjeri(rc == 0 and sorted(os.listdir(van)) == ocekivano,
+             f"--izlaz imena: {rc}, {err}, {sorted(os.listdir(van))}")
+
+
 with tempfile.TemporaryDirectory() as mapa:
     OKRUZENJE["XDG_RUNTIME_DIR"] = os.path.join(mapa, "rt")
     os.mkdir(OKRUZENJE["XDG_RUNTIME_DIR"], 0o700)
     for provjera in (veliki_projekt, izlaz_po_pozicijama, ifc_projekta, izvjestaj_projekta,
-                     statusi):
+                     statusi, popravci):
         provjera(mapa)
 print("u redu" if not greske else f"{len(greske)} grešaka")
 sys.exit(1 if greske else 0)

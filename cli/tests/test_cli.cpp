@@ -1,4 +1,5 @@
 // trabion-cli as a user and the checks run it: arguments, exit codes, messages, summary, JSON.
+#include "izlaz/IzlazneOpcije.h"
 #include "testsupport/Naredba.h"
 
 #include <gtest/gtest.h>
@@ -477,4 +478,30 @@ TEST(TrabionCli, BezQtaKadNemaSlika) {
         << png.err;
     EXPECT_FALSE(std::filesystem::exists(mapa / "p.png"));
     std::filesystem::remove_all(mapa);
+}
+
+// The usage text lists every file output of the table, on lines a terminal shows whole.
+TEST(TrabionCli, UporabaNavodiSvakiIzlaz) {
+    const Izlaz iz = Pokreni("--help");
+    ASSERT_EQ(iz.status, 0);
+    for (const trabion::IzlaznaOpcija& o : trabion::IzlazneOpcije())
+        EXPECT_NE(iz.out.find("[" + std::string(o.ime) + " F]"), std::string::npos) << o.ime;
+    EXPECT_NE(iz.out.find(" [--pdf F] "), std::string::npos);
+    for (const std::string& l : Linije(iz.out))
+        EXPECT_LE(l.size(), 92u) << l;
+}
+
+// Without a runtime folder of its own, a run that draws neither warns nor leaves one behind in
+// the temporary folder.
+TEST(TrabionCli, SlikeBezMapeIzvodjenja) {
+    const TMapa mapa;
+    const std::string okolina =
+        "env -u XDG_RUNTIME_DIR TMPDIR='" + (mapa.put / "tmp").string() + "' LC_ALL=C";
+    const Izlaz iz = Pokreni("--png-presjek '" + (mapa.put / "p.png").string() + "' --pdf '" +
+                                 (mapa.put / "i.pdf").string() + "'",
+                             okolina);
+    EXPECT_EQ(iz.status, 0);
+    EXPECT_EQ(iz.err, "");
+    EXPECT_TRUE(std::filesystem::exists(mapa.put / "i.pdf"));
+    EXPECT_TRUE(std::filesystem::is_empty(mapa.put / "tmp"));
 }

@@ -1,7 +1,6 @@
 #include "drawing/qt/PdfNacrta.h"
 
 #include "drawing/Nacrt.h"
-#include "drawing/Presjek.h"
 #include "drawing/qt/CanvasRisac.h"
 #include "drawing/qt/Slike.h"
 #include "foundation/BrojTekst.h"
@@ -164,18 +163,6 @@ void SpremiPdf(const TSnimljenaSlika& slika, const TNatpisLista& natpis, TPapir 
             throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PDF nije izrađen");
     }
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
-}
-
-void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                   TPapir papir) {
-    SpremiPdf(MetafileNacrta(U, R, separator), {U.Oznaka, "", DanasnjiDatum(), separator}, papir,
-              put);
-}
-
-void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                     TPapir papir) {
-    SpremiPdf(MetafilePresjeka(U, R, separator), {U.Oznaka, "", DanasnjiDatum(), separator}, papir,
-              put);
 }
 
 } // namespace trabion

@@ -1,11 +1,9 @@
 // A recorded picture on one printed page (a PDF file or a printer): framed, with a title
-// block in the lower right corner, scaled uniformly and never above the DXF size. The sheet and
-// the section picture of trabion-cli's --pdf-nacrt and --pdf-presjek.
+// block in the lower right corner, scaled uniformly and never above the DXF size.
 #pragma once
 
 #include "drawing/Papir.h"
 #include "drawing/SnimljenaSlika.h"
-#include "engine/Zapisi.h"
 
 #include <QRect>
 #include <QRectF>
@@ -55,14 +53,5 @@ bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
 // names the file and the reason.
 void SpremiPdf(const TSnimljenaSlika& slika, const TNatpisLista& natpis, TPapir papir,
                const std::string& put);
-
-// trabion-cli --pdf-nacrt / --pdf-presjek: the sheet / the section picture of the design, dated
-// today, without a project name. C linkage: trabion-cli finds them by name in its Qt module.
-extern "C" {
-void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                   TPapir papir);
-void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                     TPapir papir);
-}
 
 } // namespace trabion

@@ -1,7 +1,6 @@
 #include "drawing/qt/Slike.h"
 
 #include "drawing/EmfRisac.h"
-#include "drawing/Presjek.h"
 #include "drawing/qt/CanvasRisac.h"
 #include "foundation/ZapisDatoteke.h"
 
@@ -11,6 +10,7 @@
 #include <QSvgGenerator>
 #include <csetjmp>
 #include <cstdlib>
+#include <filesystem>
 #include <png.h>
 
 namespace trabion {
@@ -34,6 +34,34 @@ void Iscrtaj(QPainter& p, const TSnimljenaSlika& slika) {
     slika.Reproduciraj(risac);
 }
 
+// Qt wants a runtime folder of the user's own (XDG_RUNTIME_DIR); without one it warns and makes
+// runtime-USER in the temporary folder, which stays there. A process without one gets a folder
+// of its own, private from the start (mkdtemp makes it 0700), removed at exit.
+class TMapaIzvodjenja {
+  public:
+    TMapaIzvodjenja() {
+        if (std::getenv("XDG_RUNTIME_DIR") != nullptr)
+            return;
+        std::error_code greska;
+        std::string uzorak =
+            (std::filesystem::temp_directory_path(greska) / "trabion-XXXXXX").string();
+        if (greska || mkdtemp(uzorak.data()) == nullptr)
+            return;
+        mapa_ = uzorak;
+        setenv("XDG_RUNTIME_DIR", mapa_.c_str(), 1);
+    }
+    ~TMapaIzvodjenja() {
+        std::error_code greska;
+        if (!mapa_.empty())
+            std::filesystem::remove_all(mapa_, greska);
+    }
+    TMapaIzvodjenja(const TMapaIzvodjenja&) = delete;
+    TMapaIzvodjenja& operator=(const TMapaIzvodjenja&) = delete;
+
+  private:
+    std::string mapa_;
+};
+
 } // namespace
 
 // Fonts and painting need a QGuiApplication. The window and the Qt tests make their own;
@@ -43,6 +71,7 @@ void OsigurajAplikaciju() {
         return;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static const TMapaIzvodjenja mapaIzvodjenja;
     static int argc = 1;
     static char ime[] = "trabion";
     static char* argv[] = {ime, nullptr};
@@ -127,14 +156,6 @@ void SpremiSvg(const TSnimljenaSlika& slika, const std::string& put) {
         Iscrtaj(p, slika);
     }
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
-}
-
-void PisiPngPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    SpremiPng(MetafilePresjeka(U, R, separator), put);
-}
-
-void PisiSvgPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    SpremiSvg(MetafilePresjeka(U, R, separator), put);
 }
 
 } // namespace trabion

@@ -1,9 +1,7 @@
-// Recorded pictures through Qt: painted into a rectangle, saved as PNG and SVG; and the
-// section picture files of trabion-cli.
+// Recorded pictures through Qt: painted into a rectangle, saved as PNG and SVG.
 #pragma once
 
 #include "drawing/SnimljenaSlika.h"
-#include "engine/Zapisi.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,13 +32,5 @@ QByteArray PngSlike(const TSnimljenaSlika& slika);
 // Written whole or not at all; GreskaDatoteke names the file and the reason.
 void SpremiPng(const TSnimljenaSlika& slika, const std::string& put);
 void SpremiSvg(const TSnimljenaSlika& slika, const std::string& put);
-
-// trabion-cli --png-presjek / --svg-presjek: the 760 x 640 section picture of the design.
-// The numbers use the given decimal separator. C linkage: trabion-cli finds them by name in its
-// Qt module.
-extern "C" {
-void PisiPngPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
-void PisiSvgPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator);
-}
 
 } // namespace trabion

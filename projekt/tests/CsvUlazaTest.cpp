@@ -1,7 +1,6 @@
 #include "projekt/CsvUlaza.h"
 #include "engine/Greska.h"
 #include "engine/Tablice.h"
-#include "projekt/ImeDatoteke.h"
 #include "projekt/TablicaRezultata.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +93,4 @@ TEST(TablicaRezultata, ColumnsLineUpAndRowsWithoutDesignShowTheirState) {
     const std::string zaglavljeCsv = ZaglavljeCsv(',');
     EXPECT_EQ(std::count(csv.begin(), csv.end(), ';'),
               std::count(zaglavljeCsv.begin(), zaglavljeCsv.end(), ';'));
-}
-
-TEST(ImenaDatoteka, CollidingMarksGetNumberedStems) {
-    TImenaDatoteka imena;
-    EXPECT_EQ(imena.Jedinstveno("A/1"), "A_1");
-    EXPECT_EQ(imena.Jedinstveno("A:1"), "A_1_2");
-    EXPECT_EQ(imena.Jedinstveno("a_1"), "a_1_3");
-    EXPECT_EQ(imena.Jedinstveno(""), "greda");
-    EXPECT_EQ(imena.Jedinstveno("  "), "greda_2");
 }

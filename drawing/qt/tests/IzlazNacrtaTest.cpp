@@ -1,8 +1,8 @@
-#include "drawing/qt/IzlazNacrta.h"
-
 #include "drawing/EmfRisac.h"
 #include "drawing/Nacrt.h"
+#include "drawing/Presjek.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/Slike.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "markup/Tekst.h"
@@ -56,7 +56,7 @@ class IzlazNacrta : public testing::Test {
 
 TEST_F(IzlazNacrta, PngNacrtaImaVelicinuLista) {
     const fs::path put = mapa.put / "nacrt.png";
-    PisiPngNacrta(U, R, put.string(), '.');
+    SpremiPng(MetafileNacrta(U, R, '.'), put.string());
     const QImage slika(QString::fromStdString(put.string()));
     EXPECT_EQ(slika.width(), 1400);
     EXPECT_EQ(slika.height(), RasporedNacrta(U, R).VisinaLista);
@@ -64,7 +64,7 @@ TEST_F(IzlazNacrta, PngNacrtaImaVelicinuLista) {
 
 TEST_F(IzlazNacrta, SvgNacrta) {
     const fs::path put = mapa.put / "nacrt.svg";
-    PisiSvgNacrta(U, R, put.string(), '.');
+    SpremiSvg(MetafileNacrta(U, R, '.'), put.string());
     const auto b = Bajtovi(put);
     const std::string s(b.begin(), b.end());
     EXPECT_NE(s.find("<svg"), std::string::npos);
@@ -72,10 +72,10 @@ TEST_F(IzlazNacrta, SvgNacrta) {
 }
 
 TEST_F(IzlazNacrta, EmfSlikeSuCijeleDatoteke) {
-    for (const auto& [ime, pisi] :
-         {std::pair{"presjek.emf", &PisiEmfPresjeka}, std::pair{"nacrt.emf", &PisiEmfNacrta}}) {
+    for (const auto& [ime, slika] : {std::pair{"presjek.emf", MetafilePresjeka(U, R, '.')},
+                                     std::pair{"nacrt.emf", MetafileNacrta(U, R, '.')}}) {
         const fs::path put = mapa.put / ime;
-        pisi(U, R, put.string(), '.');
+        SpremiEmf(slika, TQtMjerenjeTeksta{}, put.string());
         const auto b = Bajtovi(put);
         ASSERT_GE(b.size(), 108u) << ime;
         EXPECT_EQ(U32(b, 0), 1u) << ime;

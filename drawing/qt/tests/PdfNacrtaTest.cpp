@@ -107,7 +107,8 @@ class PdfNacrta : public testing::Test {
 
     std::string Pdf(const char* ime, TPapir papir) {
         const fs::path put = mapa / ime;
-        PisiPdfNacrta(U, R, put.string(), ',', papir);
+        SpremiPdf(MetafileNacrta(U, R, ','), {U.Oznaka, "", DanasnjiDatum(), ','}, papir,
+                  put.string());
         return put.string();
     }
 
@@ -133,7 +134,8 @@ TEST_F(PdfNacrta, OnePageOfTheChosenPaper) {
         EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
     }
     const fs::path presjek = mapa / "presjek.pdf";
-    PisiPdfPresjeka(U, R, presjek.string(), ',', TPapir::A4);
+    SpremiPdf(MetafilePresjeka(U, R, ','), {U.Oznaka, "", DanasnjiDatum(), ','}, TPapir::A4,
+              presjek.string());
     const std::string info = Izvrsi("pdfinfo '" + presjek.string() + "'");
     EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info; // landscape
 }
@@ -224,14 +226,16 @@ TEST_F(PdfNacrta, AKnownLineMeasuresItsDxfLengthTimesTheStatedScale) {
 TEST_F(PdfNacrta, WrittenWholeOrNotAtAll) {
     const fs::path put = mapa / "nacrt.pdf";
     { std::ofstream(put) << "stari"; }
-    PisiPdfNacrta(U, R, put.string(), ',', TPapir::A3);
+    SpremiPdf(MetafileNacrta(U, R, ','), {U.Oznaka, "", DanasnjiDatum(), ','}, TPapir::A3,
+              put.string());
     const std::string pdf = Procitaj(put);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
 
     const fs::path los = mapa / "nema" / "nacrt.pdf";
     try {
-        PisiPdfNacrta(U, R, los.string(), ',', TPapir::A3);
+        SpremiPdf(MetafileNacrta(U, R, ','), {U.Oznaka, "", DanasnjiDatum(), ','}, TPapir::A3,
+                  los.string());
         ADD_FAILURE() << "no error";
     } catch (const GreskaDatoteke& e) {
         EXPECT_NE(std::string(e.what()).find(los.string()), std::string::npos) << e.what();

@@ -81,12 +81,12 @@ TEST(Slike, SectionPictureOfTheDefaultDesign) {
     TRez R;
     ProracunGrede(U, R);
     const fs::path mapa = Mapa();
-    PisiPngPresjeka(U, R, (mapa / "presjek.png").string(), ',');
+    SpremiPng(MetafilePresjeka(U, R, ','), (mapa / "presjek.png").string());
     QImage img;
     ASSERT_TRUE(img.load(QString::fromStdString((mapa / "presjek.png").string())));
     EXPECT_EQ(img.size(), QSize(760, 640));
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
-    PisiSvgPresjeka(U, R, (mapa / "presjek.svg").string(), ',');
+    SpremiSvg(MetafilePresjeka(U, R, ','), (mapa / "presjek.svg").string());
     EXPECT_NE(Procitaj(mapa / "presjek.svg").find("PRESJEK A-A"), std::string::npos);
     fs::remove_all(mapa);
 }

@@ -1,9 +1,10 @@
-#include "drawing/qt/IzlazNacrta.h"
+#include "izlaz/qt/IzlazCrteza.h"
 
 #include "drawing/EmfRisac.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 
 namespace trabion {
@@ -16,10 +17,22 @@ void SpremiEmfQt(const TSnimljenaSlika& slika, const std::string& put) {
     SpremiEmf(slika, TQtMjerenjeTeksta{}, put);
 }
 
+TNatpisLista NatpisJedneGrede(const TUlaz& U, char separator) {
+    return {U.Oznaka, "", DanasnjiDatum(), separator};
+}
+
 } // namespace
 
 void PisiEmfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     SpremiEmfQt(MetafilePresjeka(U, R, separator), put);
+}
+
+void PisiPngPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiPng(MetafilePresjeka(U, R, separator), put);
+}
+
+void PisiSvgPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+    SpremiSvg(MetafilePresjeka(U, R, separator), put);
 }
 
 void PisiEmfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
@@ -32,6 +45,16 @@ void PisiPngNacrta(const TUlaz& U, const TRez& R, const std::string& put, char s
 
 void PisiSvgNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     SpremiSvg(MetafileNacrta(U, R, separator), put);
+}
+
+void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+                     TPapir papir) {
+    SpremiPdf(MetafilePresjeka(U, R, separator), NatpisJedneGrede(U, separator), papir, put);
+}
+
+void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+                   TPapir papir) {
+    SpremiPdf(MetafileNacrta(U, R, separator), NatpisJedneGrede(U, separator), papir, put);
 }
 
 } // namespace trabion

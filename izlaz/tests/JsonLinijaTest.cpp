@@ -1,6 +1,6 @@
-#include "cli/Json.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "izlaz/Json.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

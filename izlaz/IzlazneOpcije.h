@@ -1,4 +1,7 @@
-// The file options of trabion-cli: each writes one output of the same design run.
+// The table of a design's file outputs: trabion-cli's file options (--dxf F…), the formats of
+// --izlaz (dxf…) and the usage text come from it. Adding an output is one row in
+// IzlazneOpcije.cpp plus its writer: a Qt-free function, or one of izlaz/qt with its C-linkage
+// entry point in cli/qt/FunkcijeModula.cpp.
 #pragma once
 
 #include "drawing/Papir.h"
@@ -28,9 +31,8 @@ struct IzlaznaOpcija {
     std::variant<TPisi, TPisiNaPapir> pisi;
 };
 
-// In the order they are registered; each module adds its own lines in IzlazneOpcije.cpp. An
-// output that draws with Qt is a C-linkage function of the Qt module (cli/qt links it in),
-// registered as IzModulaQt<"ItsName">.
+// In the order the usage text lists them. An output that draws with Qt is a C-linkage function of
+// trabion-cli's Qt module, registered as IzModulaQt<"ItsName"> (ModulQt.h).
 const std::vector<IzlaznaOpcija>& IzlazneOpcije();
 
 // Writes the output of `opcija` into `put` with the settings it takes.

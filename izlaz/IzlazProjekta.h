@@ -1,8 +1,8 @@
 // The files of a project's positions: each position's single-beam outputs into one folder, named
-// after its mark, and the project's IFC model. The window's project commands call these too.
+// after its mark, and the project's IFC model.
 #pragma once
 
-#include "cli/IzlazneOpcije.h"
+#include "izlaz/IzlazneOpcije.h"
 #include "projekt/ImeDatoteke.h"
 #include "projekt/Projekt.h"
 
@@ -22,8 +22,8 @@ std::vector<const IzlaznaOpcija*> CitajFormate(std::string_view popis);
 std::string ImeIzlaza(const IzlaznaOpcija& opcija, std::string_view stem);
 
 // Writes every output in `formati` of one designed position into the folder `mapa` under a stem
-// from its mark that no earlier position of `imena` took. Every output is tried; returns the
-// messages of those that failed (the option's prefix and the reason).
+// from its mark whose file names no earlier position of `imena` took. Every output is tried;
+// returns the messages of those that failed (the option's prefix and the reason).
 std::vector<std::string> PisiDatotekePozicije(const TUlaz& U, const TRez& R,
                                               const std::string& mapa,
                                               const std::vector<const IzlaznaOpcija*>& formati,

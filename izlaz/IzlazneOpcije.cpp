@@ -1,24 +1,25 @@
-#include "cli/IzlazneOpcije.h"
-#include "cli/ModulQt.h"
+#include "izlaz/IzlazneOpcije.h"
 #include "drawing/Nacrt.h"
 #include "ifc/IzvozIfc.h"
+#include "izlaz/ModulQt.h"
 
 namespace trabion {
 
 const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
     static const std::vector<IzlaznaOpcija> opcije = {
-        {"--ifc", "Greška pri izvozu u IFC: ", IzvozIfc},
-        {"--png-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiPngPresjeka">},
-        {"--svg-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiSvgPresjeka">},
         {"--dxf", "Greška pri izvozu u DXF: ", IzvozDxf},
-        {"--emf-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiEmfPresjeka">},
-        {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiEmfNacrta">},
-        {"--png-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiPngNacrta">},
-        {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiSvgNacrta">},
-        {"--pdf-presjek", "Greška pri izvozu presjeka u PDF: ", IzModulaQtNaPapir<"PisiPdfPresjeka">},
-        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtNaPapir<"PisiPdfNacrta">},
+        {"--ifc", "Greška pri izvozu u IFC: ", IzvozIfc},
         {"--docx", "Greška pri ispisu u Word: ", IzModulaQt<"PisiDocx">},
         {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQt<"PisiPdf">},
+        {"--emf-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiEmfPresjeka">},
+        {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiEmfNacrta">},
+        {"--png-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiPngPresjeka">},
+        {"--png-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiPngNacrta">},
+        {"--svg-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiSvgPresjeka">},
+        {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiSvgNacrta">},
+        {"--pdf-presjek",
+         "Greška pri izvozu presjeka u PDF: ", IzModulaQtNaPapir<"PisiPdfPresjeka">},
+        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtNaPapir<"PisiPdfNacrta">},
     };
     return opcije;
 }

@@ -11,4 +11,7 @@ namespace trabion {
 // becomes U+FFFD.
 std::string JsonLinija(const TUlaz& U, const TRez& R);
 
+// The line of a position with no design: {"oznaka": ..., "greska": ...} with its message.
+std::string JsonGreske(const std::string& oznaka, const std::string& greska);
+
 } // namespace trabion

@@ -1,4 +1,4 @@
-#include "cli/IzlazProjekta.h"
+#include "izlaz/IzlazProjekta.h"
 
 #include "engine/Greska.h"
 #include "ifc/IfcProjekta.h"
@@ -43,7 +43,10 @@ std::vector<std::string> PisiDatotekePozicije(const TUlaz& U, const TRez& R,
                                               const std::vector<const IzlaznaOpcija*>& formati,
                                               const TPostavkeIzlaza& postavke,
                                               TImenaDatoteka& imena) {
-    const std::string stem = imena.Jedinstveno(U.Oznaka);
+    std::vector<std::string> nastavci;
+    for (const IzlaznaOpcija* o : formati)
+        nastavci.push_back(ImeIzlaza(*o, ""));
+    const std::string stem = imena.Jedinstveno(U.Oznaka, nastavci);
     const std::filesystem::path folder(std::u8string(mapa.begin(), mapa.end()));
     std::vector<std::string> greske;
     for (const IzlaznaOpcija* o : formati) {

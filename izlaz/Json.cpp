@@ -1,4 +1,4 @@
-#include "cli/Json.h"
+#include "izlaz/Json.h"
 
 #include "projekt/JsonUlaza.h"
 
@@ -272,6 +272,10 @@ std::string JsonLinija(const TUlaz& U, const TRez& R) {
     TTekst t{s};
     PoljaRezultata(R, t);
     return s += "}}";
+}
+
+std::string JsonGreske(const std::string& oznaka, const std::string& greska) {
+    return TTekst::Tekst(Json{{"oznaka", oznaka}, {"greska", greska}});
 }
 
 } // namespace trabion

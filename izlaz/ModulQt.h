@@ -1,14 +1,25 @@
-// The outputs that draw with Qt live in a module of their own (trabion-cli-qt, next to
-// trabion-cli), loaded only when one of them is asked, so that a run without pictures does not
-// load Qt.
+// The outputs that draw with Qt reach trabion-cli through a module of its own (trabion-cli-qt,
+// next to the program), loaded only when one of them is asked, so that a run without pictures
+// does not load Qt.
 #pragma once
 
-#include "cli/IzlazneOpcije.h"
+#include "izlaz/IzlazneOpcije.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <string_view>
 
 namespace trabion {
+
+// The program's argv[0], from which the module's folder is found where the system keeps no
+// record of the running program's file. Given once, before the first output.
+void ZadajArgv0(const char* argv0);
+
+// The folder of a program started as `argv0`: its folder when it names a path (holds a '/'),
+// else the first folder of `path` (the PATH variable, ':'-separated; an empty entry is the
+// working folder) that holds such a regular file. Empty when none does.
+std::filesystem::path MapaIzArgv0(std::string_view argv0, std::string_view path);
 
 // The C-linkage function `ime` of the module; loads the module on first use. Throws with the
 // module's path and the loader's reason when either is missing.

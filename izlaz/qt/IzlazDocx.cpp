@@ -1,4 +1,4 @@
-#include "cli/qt/IzlazDocx.h"
+#include "izlaz/qt/IzlazDocx.h"
 
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"

@@ -1,0 +1,50 @@
+#include "cli/Uporaba.h"
+
+#include "izlaz/IzlazneOpcije.h"
+
+#include <vector>
+
+namespace trabion {
+
+namespace {
+
+constexpr std::size_t Uvlaka = 21, SirinaReda = 90;
+
+// The words on lines of at most SirinaReda characters, each line indented by Uvlaka.
+std::string Redovi(const std::vector<std::string>& rijeci) {
+    const std::string uvlaka(Uvlaka, ' ');
+    std::string s, red = uvlaka;
+    for (const std::string& r : rijeci) {
+        if (red.size() > Uvlaka && red.size() + 1 + r.size() > SirinaReda) {
+            (s += red) += '\n';
+            red = uvlaka;
+        }
+        if (red.size() > Uvlaka)
+            red += ' ';
+        red += r;
+    }
+    return (s += red) += '\n';
+}
+
+} // namespace
+
+std::string Uporaba() {
+    std::vector<std::string> opcije;
+    for (const IzlaznaOpcija& o : IzlazneOpcije())
+        opcije.push_back("[" + std::string(o.ime) + " F]");
+    opcije.push_back("[--papir A4 | A3 | A2]");
+    return "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json|DATOTEKA.trabion]\n"
+           "                     [--pozicija OZNAKA|N] [--json] [--decimal . | ,]\n" +
+           Redovi(opcije) +
+           "       trabion-cli --projekt DATOTEKA.trabion | --ulaz-csv DATOTEKA.csv\n"
+           "                     [--json] [--csv F] [--izlaz MAPA --formati dxf,ifc,docx,...]\n"
+           "                     [--ifc-projekt F] [--docx-projekt F] [--pdf-projekt F]\n"
+           "                     [--decimal . | ,] [--papir A4 | A3 | A2]\n"
+           "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
+           "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje "
+           "prvu).\n"
+           "--projekt i --ulaz-csv proračunavaju sve pozicije; bez --json ispisuju tablicu "
+           "rezultata.\n";
+}
+
+} // namespace trabion

@@ -1,0 +1,25 @@
+// The calculation report as a PDF file, with its pictures.
+#pragma once
+
+#include "drawing/SnimljenaSlika.h"
+#include "engine/Zapisi.h"
+#include "projekt/Projekt.h"
+#include "report/pdf/IzvjestajPdf.h"
+
+#include <string>
+
+namespace trabion {
+
+// The recorded picture as the report's vector picture: replayed onto the page's painter, as the
+// window paints it. The picture must outlive the result.
+TSlikaPdf Vektorska(const TSnimljenaSlika& slika);
+
+// The report with the section and the sheet as vector pictures. Numbers use the given decimal
+// separator.
+void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+
+// The project report as PDF ("Ispis projekta u PDF", --pdf-projekt): the content of
+// PisiDocxProjekta, pages numbered.
+void PisiPdfProjekta(const TProjekt& projekt, const std::string& put, char separator);
+
+} // namespace trabion

@@ -1,0 +1,2 @@
+// A window that reaches into the command-line tool.
+#include "cli/Serija.h"

@@ -1,0 +1,2 @@
+// A drawing that reaches up into the outputs.
+#include "izlaz/Json.h"
