@@ -157,12 +157,12 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     // 7. Bars.
     d.PostaviOlovku(BojaArmature, 1, "ARMATURA", false);
     d.PostaviIspunu(true, BojaArmature);
-    const int rD = std::max(3, Zaokruzi(R.fiDonja / 20.0 * m.s));
+    const int rD = std::max(3, Zaokruzi(PolumjerSipke(R.fiDonja) * m.s));
     for (double x : x1)
         d.Krug(m.X(x), m.Y(y1), rD);
     for (double x : x2)
         d.Krug(m.X(x), m.Y(y2), rD);
-    const int rG = std::max(3, Zaokruzi(R.fiGornja / 20.0 * m.s));
+    const int rG = std::max(3, Zaokruzi(PolumjerSipke(R.fiGornja) * m.s));
     for (double x : xGor)
         d.Krug(m.X(x), m.Y(yGor), rG);
     d.PostaviIspunu(false, Bijela);
@@ -172,7 +172,7 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     {
         const int y = U.Presjek == 1 ? m.Y(0) - th : m.Y(yGor);
         d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
-        d.Linija(m.X(bw - c - fs - R.fiGornja / 20.0), m.Y(yGor), xm - 4, y);
+        d.Linija(m.X(bw - c - fs - PolumjerSipke(R.fiGornja)), m.Y(yGor), xm - 4, y);
         OznakaPozicije(d, xm, y, 2, tekstGornje, th);
     }
     {
@@ -184,7 +184,7 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     {
         const int y = m.Y(y1) + th / 2 + 6;
         d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
-        d.Linija(m.X(bw - c - fs - R.fiDonja / 20.0), m.Y(y1), xm - 4, y);
+        d.Linija(m.X(bw - c - fs - PolumjerSipke(R.fiDonja)), m.Y(y1), xm - 4, y);
         OznakaPozicije(d, xm, y, 1, tekstDonje, th);
     }
 

@@ -17,7 +17,7 @@ void PolozajiURedu(TNizD& x, int n, int fi, double c, double w, double bw) {
         x[0] = bw / 2.0;
         return;
     }
-    const double prvi = c + w + fi / 20.0;
+    const double prvi = c + w + PolumjerSipke(fi);
     const double zadnji = bw - prvi;
     for (int i = 0; i < n; ++i)
         x[i] = prvi + (zadnji - prvi) * i / (n - 1);
@@ -34,10 +34,10 @@ void RasporedSipki(const TUlaz& U, const TRez& R, double& y1, double& y2, double
                    TNizD& x2, TNizD& xGor) {
     const double c = U.cnom / 10.0;
     const double w = R.fiSpone / 10.0;
-    y1 = U.h - (w + c + R.fiDonja / 20.0);
+    y1 = U.h - (w + c + PolumjerSipke(R.fiDonja));
     const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
     y2 = y1 - (R.fiDonja / 10.0 + sv);
-    yGor = w + c + R.fiGornja / 20.0;
+    yGor = w + c + PolumjerSipke(R.fiGornja);
     PolozajiURedu(x1, R.nRed1, R.fiDonja, c, w, U.bw);
     PolozajiURedu(x2, R.nRed2, R.fiDonja, c, w, U.bw);
     PolozajiURedu(xGor, R.nGornja, R.fiGornja, c, w, U.bw);

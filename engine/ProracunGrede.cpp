@@ -96,7 +96,7 @@ void Djelovanja(const TUlaz& U, TRez& R) {
 // Effective depths from the bars of the current pass.
 void Dubine(const TUlaz& U, TRez& R) {
     const double c = U.cnom / 10.0;
-    const double a1 = R.fiSpone / 10.0 + c + R.fiDonja / 20.0;
+    const double a1 = R.fiSpone / 10.0 + c + PolumjerSipke(R.fiDonja);
     if (R.nRed2 > 0) {
         const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
         const double a2 = a1 + R.fiDonja / 10.0 + sv;
@@ -105,7 +105,7 @@ void Dubine(const TUlaz& U, TRez& R) {
         R.a = a1;
     }
     R.d = U.h - R.a;
-    R.d2 = R.fiSpone / 10.0 + c + R.fiGornja / 20.0;
+    R.d2 = R.fiSpone / 10.0 + c + PolumjerSipke(R.fiGornja);
     R.dGor = U.h - R.d2;
 }
 

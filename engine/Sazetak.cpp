@@ -1,7 +1,8 @@
 #include "engine/Sazetak.h"
 
-#include "foundation/BrojTekst.h"
+#include "engine/PoprecnaSila.h"
 #include "engine/Tablice.h"
+#include "foundation/BrojTekst.h"
 
 #include <string>
 
@@ -42,14 +43,16 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
     l.push_back("  VEd,lice = " + F(R.VEdLez, 2) + "   VEd,red = " + F(R.VEdRed, 2) +
                 "   VRd,c = " + F(R.VRdc, 2) + " kN");
     l.push_back("  theta = " + F(R.theta, 1) + " st.   VRd,max = " + F(R.VRdMax, 2) + " kN   " +
-                V(R.PoprecnaOK));
-    if (R.LZona > 0)
-        l.push_back("  POZ 3:  fi " + I(R.fiSpone) + "/" + F(R.sLezaj, 1) + " cm na " +
-                    F(R.LZona, 0) + " cm uz ležaj, u sredini fi " + I(R.fiSpone) + "/" +
-                    F(R.sSredina, 1) + " cm");
-    else
-        l.push_back("  POZ 3:  fi " + I(R.fiSpone) + "/" + F(R.sSredina, 1) +
-                    " cm po cijeloj duljini");
+                V(DijagonaleNose(R)));
+    std::string spone =
+        R.LZona > 0
+            ? "  POZ 3:  fi " + I(R.fiSpone) + "/" + F(R.sLezaj, 1) + " cm na " + F(R.LZona, 0) +
+                  " cm uz ležaj, u sredini fi " + I(R.fiSpone) + "/" + F(R.sSredina, 1) + " cm"
+            : "  POZ 3:  fi " + I(R.fiSpone) + "/" + F(R.sSredina, 1) + " cm po cijeloj duljini";
+    // each line judges its own part of the shear: the struts above, the stirrups here
+    if (!RazmakUzLezajNosi(R))
+        spone += "   " + V(false);
+    l.push_back(spone);
     l.push_back("  ukupno spona: " + I(R.nSpona));
     l.push_back("");
     l.push_back("SIDRENJE");

@@ -21,5 +21,9 @@ void DodajUpozorenje(TRez& R, const std::string& tekst);
 double PovrsinaSipke(int d);
 // Bar mass, kg/m, of a diameter in mm.
 double MasaSipke(int d);
+// Bar radius, cm, of a diameter in mm.
+constexpr double PolumjerSipke(double d) {
+    return d / 20.0;
+}
 
 } // namespace trabion

@@ -1,7 +1,7 @@
 // Every bar of the design as an IFCREINFORCINGBAR, then containment, materials and properties.
-#include "foundation/BrojTekst.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
+#include "foundation/BrojTekst.h"
 #include "ifc/DijeloviModela.h"
 #include "markup/Tekst.h"
 
@@ -65,8 +65,8 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
     };
 
     // Bottom bars run inside the end covers and are bent up to the top cover.
-    const double xS = (c + fiD / 20) * 10;
-    const double zTop = (U.h - c - fiD / 20) * 10;
+    const double xS = (c + PolumjerSipke(fiD)) * 10;
+    const double zTop = (U.h - c - PolumjerSipke(fiD)) * 10;
     const double duljinaDonje = R.Pozicije[0].Duljina * 10;
     const TVrstaSipke donja{"Poz 1", "Donja armatura, U-šipka", "1", R.fiDonja, duljinaDonje,
                             ".MAIN."};
@@ -79,17 +79,17 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
         uSipka(xS + fiD + 5, Y(x), zTop, (U.h - y2) * 10, drugiRed);
 
     // Top bars open downwards and nest inside the bottom bars' legs.
-    const double xS3 = (c + fiD / 10 + fiG / 20) * 10;
-    const double zBot = (U.h - (c + R.Pozicije[1].B - fiG / 20)) * 10;
+    const double xS3 = (c + fiD / 10 + PolumjerSipke(fiG)) * 10;
+    const double zBot = (U.h - (c + R.Pozicije[1].B - PolumjerSipke(fiG))) * 10;
     const TVrstaSipke gornja{"Poz 2",    "Gornja armatura, U-šipka", "2",
                              R.fiGornja, R.Pozicije[1].Duljina * 10, ".MAIN."};
     for (const double x : xGor)
         uSipka(xS3, Y(x), zBot, (U.h - yGor) * 10, gornja);
 
     // Closed stirrups with two 45° hooks at the top-left corner.
-    const double yL = (-U.bw / 2 + c + fiS / 20) * 10;
+    const double yL = (-U.bw / 2 + c + PolumjerSipke(fiS)) * 10;
     const double yR = -yL;
-    const double zB = (c + fiS / 20) * 10;
+    const double zB = (c + PolumjerSipke(fiS)) * 10;
     const double zT = H - zB;
     const double k = 0.7 * std::min((yR - yL) / 2, R.Pozicije[2].C * 10);
     const TVrstaSipke spona{"Poz 3",     "Spona", "3", R.fiSpone, R.Pozicije[2].Duljina * 10,

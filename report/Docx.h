@@ -2,7 +2,7 @@
 // embedded pictures) that is then written as an Office Open XML package.
 #pragma once
 
-#include "report/Word.h"
+#include "report/WordOsnova.h"
 
 #include <string>
 #include <utility>
@@ -27,17 +27,22 @@ struct TDocxTablica {
     int Redaka = 0;
     int Stupaca = 0;
     std::vector<std::vector<TDocxOdlomak>> Celije; // row by row; every cell has a paragraph
+    // per cell, row by row: the grid columns it spans; 0 where it is merged into one on its left
+    std::vector<int> Raspon;
     bool Okviri = false;
-    std::vector<bool> Podebljan;    // per row: Rows(i).Range.Font.Bold
     std::vector<int32_t> Sjencanje; // per row: shading colour, 0x00BBGGRR; -1 none
     bool AutoFit = false;
 
+    static size_t Indeks(int redak, int stupac, int stupaca) {
+        return static_cast<size_t>((redak - 1) * stupaca + (stupac - 1));
+    }
     std::vector<TDocxOdlomak>& Celija(int redak, int stupac) {
-        return Celije[static_cast<size_t>((redak - 1) * Stupaca + (stupac - 1))];
+        return Celije[Indeks(redak, stupac, Stupaca)];
     }
     const std::vector<TDocxOdlomak>& Celija(int redak, int stupac) const {
-        return Celije[static_cast<size_t>((redak - 1) * Stupaca + (stupac - 1))];
+        return Celije[Indeks(redak, stupac, Stupaca)];
     }
+    int RasponCelije(int redak, int stupac) const { return Raspon[Indeks(redak, stupac, Stupaca)]; }
 };
 
 // An embedded picture: the file's bytes, its kind and the displayed size.
@@ -62,7 +67,7 @@ struct TDocxDokument {
     bool BrojeviStranica = false; // "stranica N od M" in every page's footer
 };
 
-class TDocxWord : public TWordPozadina {
+class TDocxWord : public TWordOsnova {
   public:
     const TDocxDokument& Dokument() const { return doc_; }
     // The document as a .docx file, written whole or not at all (GreskaDatoteke on failure).
@@ -74,17 +79,11 @@ class TDocxWord : public TWordPozadina {
     void DocumentsAdd() override;
     void ScreenUpdating(bool) override {}
     void Style(int stil) override;
-    void FontBold(TFontCilj cilj, bool v) override;
-    void FontItalic(TFontCilj cilj, bool v) override;
-    void FontSubscript(TFontCilj cilj, bool v) override;
-    void FontSuperscript(TFontCilj cilj, bool v) override;
-    void FontColor(TFontCilj cilj, int32_t boja) override;
     void TypeText(const std::u16string& tekst) override;
     void TypeParagraph() override;
     void ParagraphFormatAlignment(int poravnanje) override;
     int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                bool saveWithDocument) override;
-    int SelectionRange() override;
     void Collapse(int) override {}
     void EndKey(int jedinica) override;
     void InsertBreak(int vrsta) override;
@@ -94,17 +93,13 @@ class TDocxWord : public TWordPozadina {
     void BordersEnable(int tablica, bool v) override;
     void ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) override;
     void CellSelect(int tablica, int redak, int stupac) override;
+    void CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) override;
     void ColumnsAutoFit(int tablica) override;
 
   private:
     TDocxDokument doc_;
-    bool otvoren_ = false;
-    TDocxDio font_; // the selection's character formatting
-    // The selection: the last body paragraph, or the cell (tablica_ >= 0) selected last.
-    int tablica_ = -1;
-    int redak_ = 0;
-    int stupac_ = 0;
 
+    // The selection's paragraph: the last of the body, or of the cell selected last.
     TDocxOdlomak& Tekuci();
     TDocxTablica& Tablica(int id);
     TDocxSlika& Slika(int id);

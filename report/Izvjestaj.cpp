@@ -24,6 +24,32 @@ void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R,
     PisiNacrtIIskaz(S, slikaNacrta);
 }
 
+// A position with no design has its state and message in the Poz 1 cell: it moves to the
+// first empty cell after the mark, merged with the empty cells up to the bars' last column,
+// so that a long message spans the row rather than wrapping in one column.
+TSpojeneCelije PorukaPreko(std::vector<std::string>& red, int redak) {
+    constexpr size_t Poruka = 3; // Poz 1
+    size_t od = 1;
+    while (od < Poruka && !red[od].empty())
+        ++od;
+    std::swap(red[od], red[Poruka]);
+    return {redak, int(od) + 1, int(PrvaProvjera)};
+}
+
+// The steel and concrete of the positions that have a design.
+void PisiUkupno(TWordVeza& W, const TProjekt& projekt) {
+    double masa = 0;
+    double beton = 0;
+    for (const TPozicijaProjekta& P : projekt.Pozicije) {
+        if (!ImaProracun(P))
+            continue;
+        masa += P.Rez.MasaArmature;
+        beton += P.Rez.Vbeton;
+    }
+    PisiRedFormule(W, "Ukupna masa armature B500B:", BrojTekst(masa, 1, W.Separator) + " kg");
+    PisiRedFormule(W, "Ukupni obujam betona:", "V = " + BrojTekst(beton, 3, W.Separator) + " m^3");
+}
+
 // Opens the document, types the content and switches screen updating back on, also when the
 // content stops with an error (which then goes on).
 template <class F> void UWord(TWordPozadina& word, char separator, F pisi) {
@@ -61,18 +87,24 @@ void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const 
         // Twelve columns do not fit the page's width at the report's font: the bars and the
         // verdicts go in two tables, each row led by the position's mark.
         std::vector<std::vector<std::string>> redovi = {NasloviStupaca()};
-        for (const TPozicijaProjekta& P : projekt.Pozicije)
+        std::vector<TSpojeneCelije> poruke;
+        for (const TPozicijaProjekta& P : projekt.Pozicije) {
             redovi.push_back(CelijeReda(P, separator));
-        const auto tablica = [&](size_t od, size_t doStupca) {
+            if (!ImaProracun(P))
+                poruke.push_back(PorukaPreko(redovi.back(), int(redovi.size())));
+        }
+        const auto tablica = [&](size_t od, size_t doStupca,
+                                 const std::vector<TSpojeneCelije>& spojene) {
             std::vector<std::string> celije;
             for (const std::vector<std::string>& red : redovi) {
                 celije.push_back(red.front());
                 celije.insert(celije.end(), red.begin() + long(od), red.begin() + long(doStupca));
             }
-            PisiTablicu(W, celije, int(redovi.size()), int(doStupca - od) + 1, 99);
+            PisiTablicu(W, celije, int(redovi.size()), int(doStupca - od) + 1, 99, spojene);
         };
-        tablica(1, PrvaProvjera);
-        tablica(PrvaProvjera, redovi.front().size());
+        tablica(1, PrvaProvjera, poruke);
+        tablica(PrvaProvjera, redovi.front().size(), {});
+        PisiUkupno(W, projekt);
         for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
             const TPozicijaProjekta& P = projekt.Pozicije[i];
             if (!ImaProracun(P))

@@ -28,6 +28,12 @@ struct TSadrzaj {
     void Provjera(std::string_view t, bool ok) { PisiProvjeru(W, t, ok); }
 };
 
+// The relation sign of one comparison of a check row, so that a failed check states a true
+// inequality: "≤" where it holds, ">" where it does not.
+inline std::string Odnos(bool drzi) {
+    return drzi ? " {leq} " : " > ";
+}
+
 // A two-column table's rows, flattened row by row as PisiTablicu takes them.
 std::vector<std::string>
 DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi);

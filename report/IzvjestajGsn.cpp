@@ -56,10 +56,11 @@ void PisiSavijanje(TSadrzaj& S) {
     S.Odlomak("Odabrano – Poz 1: " + S.I(R.nDonja) + "{fi}" + S.I(R.fiDonja) + redovi +
                   (U.BrojDonjih > 0 ? zadan : "") + ",  A_s1 = " + S.B(R.AsDonja, 2) + " cm^2",
               true);
-    S.Provjera("A_s1,req = " + S.B(R.AsReq, 2) + " {leq} A_s1 = " + S.B(R.AsDonja, 2) +
-                   " {leq} A_s,max = " + S.B(R.AsMax, 2) + " cm^2",
-               R.AsReq - TolerancijaPovrsine <= R.AsDonja && R.AsDonja <= R.AsMax &&
-                   !R.DonjaNeStane);
+    const bool pokriva = R.AsReq - TolerancijaPovrsine <= R.AsDonja;
+    const bool doMax = R.AsDonja <= R.AsMax;
+    S.Provjera("A_s1,req = " + S.B(R.AsReq, 2) + Odnos(pokriva) + "A_s1 = " + S.B(R.AsDonja, 2) +
+                   Odnos(doMax) + "A_s,max = " + S.B(R.AsMax, 2) + " cm^2",
+               pokriva && doMax && !R.DonjaNeStane);
 
     S.Naslov("Gornja armatura", 2);
     S.Formula("Djelomična upetost na ležaju (9.2.1.2):",
@@ -70,8 +71,10 @@ void PisiSavijanje(TSadrzaj& S) {
     S.Odlomak("Odabrano – Poz 2: " + S.I(R.nGornja) + "{fi}" + S.I(R.fiGornja) +
                   (U.BrojGornjih > 0 ? zadan : "") + ",  A_s2 = " + S.B(R.AsGornja, 2) + " cm^2",
               true);
-    S.Provjera("A_s2,req = " + S.B(R.As2Req, 2) + " {leq} A_s2 = " + S.B(R.AsGornja, 2) + " cm^2",
-               R.As2Req - TolerancijaPovrsine <= R.AsGornja && !R.GornjaNeStane);
+    const bool pokrivaGornja = R.As2Req - TolerancijaPovrsine <= R.AsGornja;
+    S.Provjera("A_s2,req = " + S.B(R.As2Req, 2) + Odnos(pokrivaGornja) +
+                   "A_s2 = " + S.B(R.AsGornja, 2) + " cm^2",
+               pokrivaGornja && !R.GornjaNeStane);
 }
 
 void PisiPoprecnuSilu(TSadrzaj& S) {
@@ -95,7 +98,8 @@ void PisiPoprecnuSilu(TSadrzaj& S) {
                   ");   z = 0,9d = " + S.B(R.zV, 2) + " cm;   {ni}_1 = " + S.B(R.nu1, 3));
     S.Formula("V_Rd,max = b_w{dot}z{dot}{ni}_1{dot}f_cd/(cot{theta} + tan{theta}) = " +
               S.B(R.VRdMax, 2) + " kN");
-    S.Provjera("V_Ed = " + S.B(R.VEdLez, 2) + " {leq} V_Rd,max = " + S.B(R.VRdMax, 2) + " kN",
+    S.Provjera("V_Ed = " + S.B(R.VEdLez, 2) + Odnos(DijagonaleNose(R)) +
+                   "V_Rd,max = " + S.B(R.VRdMax, 2) + " kN",
                DijagonaleNose(R));
     S.Formula("Spone:", "m = " + S.I(R.nKrakova) + " reza, {fi}" + S.I(R.fiSpone) +
                             ";   A_sw = " + S.B(R.Asw, 3) + " cm^2");
@@ -107,7 +111,8 @@ void PisiPoprecnuSilu(TSadrzaj& S) {
         S.Formula("Potreban razmak uz ležaj:",
                   "s = A_sw{dot}z{dot}f_ywd{dot}cot{theta}/V_Ed,red = " + S.B(R.sReq, 1) + " cm");
     if (!RazmakUzLezajNosi(R))
-        S.Provjera("s_ležaj = " + S.B(R.sLezaj, 1) + " cm {leq} s = " + S.B(R.sReq, 1) + " cm",
+        S.Provjera("s_ležaj = " + S.B(R.sLezaj, 1) + " cm" + Odnos(false) +
+                       "s = " + S.B(R.sReq, 1) + " cm",
                    false);
     if (R.LZona > 0) {
         S.Odlomak("Odabrano – Poz 3: uz ležajeve {fi}" + S.I(R.fiSpone) + "/" + S.B(R.sLezaj, 1) +
@@ -138,8 +143,8 @@ void PisiSidrenje(TSadrzaj& S) {
               " mm;   l_b,min = " + S.B(R.lbMin, 0) + " mm;   {alfa}_5 = " + S.B(R.alfa5, 2));
     S.Formula("l_bd = {alfa}_1{dot}{alfa}_5{dot}l_b,rqd = 0,7{dot}" + S.B(R.alfa5, 2) + "{dot}" +
               S.B(R.lbRqd, 0) + " {str} l_bd = " + S.B(R.lbd, 0) + " mm");
-    S.Provjera("l_bd = " + S.B(R.lbd, 0) + " {leq} b_sup - c_nom = " + S.B(R.lRaspolozivo, 0) +
-                   " mm",
+    S.Provjera("l_bd = " + S.B(R.lbd, 0) + Odnos(R.lbd <= R.lRaspolozivo) +
+                   "b_sup - c_nom = " + S.B(R.lRaspolozivo, 0) + " mm",
                R.SidrenjeOK);
 }
 

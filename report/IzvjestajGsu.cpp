@@ -44,15 +44,18 @@ void PisiUporabljivost(TSadrzaj& S) {
     const double sigmaCDop = 0.6 * R.fck;
     const double sigmaCqpDop = 0.45 * R.fck;
     const double sigmaSDop = 0.8 * U.fyk;
-    S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) +
-                   " {leq} 0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
-               sigmaCDop >= R.sigmaC);
-    S.Provjera("{sigma}_c,qp = " + S.B(R.sigmaCqp, 1) +
-                   " {leq} 0,45{dot}f_ck = " + S.B(sigmaCqpDop, 1) + " MPa",
-               sigmaCqpDop >= R.sigmaCqp);
+    const bool sigmaCOk = sigmaCDop >= R.sigmaC;
+    const bool sigmaCqpOk = sigmaCqpDop >= R.sigmaCqp;
+    const bool sigmaSOk = sigmaSDop >= R.sigmaS;
+    S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) + Odnos(sigmaCOk) +
+                   "0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
+               sigmaCOk);
+    S.Provjera("{sigma}_c,qp = " + S.B(R.sigmaCqp, 1) + Odnos(sigmaCqpOk) +
+                   "0,45{dot}f_ck = " + S.B(sigmaCqpDop, 1) + " MPa",
+               sigmaCqpOk);
     S.Provjera("{sigma}_s = {alfa}_e{dot}M_k{dot}(d - x)/I_II = " + S.B(R.sigmaS, 0) +
-                   " {leq} 0,8{dot}f_yk = " + S.B(sigmaSDop, 0) + " MPa",
-               sigmaSDop >= R.sigmaS);
+                   Odnos(sigmaSOk) + "0,8{dot}f_yk = " + S.B(sigmaSDop, 0) + " MPa",
+               sigmaSOk);
 
     S.Naslov("Širina pukotina (7.3.4)", 2);
     if (R.Raspucan) {
@@ -69,7 +72,7 @@ void PisiUporabljivost(TSadrzaj& S) {
         else
             S.Formula("s_r,max = 1,3{dot}(h - x) = " + S.B(R.srMax, 0) + " mm");
         S.Provjera("w_k = s_r,max{dot}({eps}_sm - {eps}_cm) = " + S.B(R.wk, 3) +
-                       " {leq} w_max = " + S.B(U.wmax, 2) + " mm",
+                       Odnos(R.wk <= U.wmax) + "w_max = " + S.B(U.wmax, 2) + " mm",
                    R.PukotineOK);
     } else {
         S.Provjera("Presjek nije raspucan pod nazovistalnim opterećenjem, w_k = 0", true);
@@ -84,8 +87,9 @@ void PisiUporabljivost(TSadrzaj& S) {
               "r_cs = {eps}_cs{dot}{alfa}_e,eff{dot}S/I:   r_cs,I = " + S.E(R.rCsI) +
                   ";   r_cs,II = " + S.E(R.rCsII) + ";   r_cs,m = " + S.E(R.rCs) + " cm^-1");
     S.Formula("Ukupna zakrivljenost:", "r_tot = " + S.E(R.rTot) + " cm^-1");
-    S.Provjera("v = 5/48{dot}L_eff^2{dot}r_tot = " + S.B(R.Progib, 2) + " cm {leq} L/" +
-                   S.B(U.ProgibL, 0) + " = " + S.B(R.ProgibDop, 2) + " cm",
+    S.Provjera("v = 5/48{dot}L_eff^2{dot}r_tot = " + S.B(R.Progib, 2) + " cm" +
+                   Odnos(R.Progib <= R.ProgibDop) + "L/" + S.B(U.ProgibL, 0) + " = " +
+                   S.B(R.ProgibDop, 2) + " cm",
                R.ProgibOK);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/BrojTekst.h"
 #include "markup/Tekst.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trabion {
@@ -178,13 +179,22 @@ void UmetniSliku(TWordVeza& W, const TSlikaDokumenta* slika, double sirina) {
 }
 
 void PisiTablicu(TWordVeza& W, const std::vector<std::string>& celije, int redaka, int stupaca,
-                 int prviDesno) {
+                 int prviDesno, const std::vector<TSpojeneCelije>& spojene) {
     Table tablica = W.WordDoc.Tables().Add(W.WordSel.Range(), redaka, stupaca);
     tablica.Borders().Enable(true);
     tablica.Rows().Item(1).Range().Font().Bold(true);
     tablica.Rows().Item(1).Shading().BackgroundPatternColor(wd::ColorHeaderShading);
+    for (const TSpojeneCelije& s : spojene)
+        tablica.Cell(s.Redak, s.Stupac).Merge(tablica.Cell(s.Redak, s.DoStupca));
+    const auto pokrivena = [&](int i, int j) {
+        return std::any_of(spojene.begin(), spojene.end(), [&](const TSpojeneCelije& s) {
+            return s.Redak == i && j > s.Stupac && j <= s.DoStupca;
+        });
+    };
     for (int i = 1; i <= redaka; ++i) {
         for (int j = 1; j <= stupaca; ++j) {
+            if (pokrivena(i, j))
+                continue;
             tablica.Cell(i, j).Select();
             W.WordSel.Collapse(wd::CollapseStart);
             if (j >= prviDesno && i >= 2)

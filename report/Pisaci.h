@@ -44,10 +44,18 @@ void PisiRedFormule(TWordVeza& W, std::string_view oznaka, std::string_view mark
 void PisiProvjeru(TWordVeza& W, std::string_view markup, bool ok);
 // One centred paragraph with the picture at `sirina` points; nothing without a picture.
 void UmetniSliku(TWordVeza& W, const TSlikaDokumenta* slika, double sirina);
+// The cells of one row from Stupac to DoStupca (1-based) merged into one, which holds the text
+// of the first.
+struct TSpojeneCelije {
+    int Redak;
+    int Stupac;
+    int DoStupca;
+};
+
 // A bordered table with a bold, shaded header row, then an empty paragraph. `celije` holds
-// redaka x stupaca markup texts row by row; columns from `prviDesno` on (1-based) are
-// right-aligned below the header.
+// redaka x stupaca markup texts row by row (a cell covered by a merge is not typed); columns
+// from `prviDesno` on (1-based) are right-aligned below the header.
 void PisiTablicu(TWordVeza& W, const std::vector<std::string>& celije, int redaka, int stupaca,
-                 int prviDesno);
+                 int prviDesno, const std::vector<TSpojeneCelije>& spojene = {});
 
 } // namespace trabion

@@ -123,6 +123,11 @@ void TSnimacWorda::CellSelect(int tablica, int redak, int stupac) {
     Pozivi.push_back("Table(" + std::to_string(tablica) + ").Cell(" + std::to_string(redak) + ", " +
                      std::to_string(stupac) + ").Select()");
 }
+void TSnimacWorda::CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) {
+    const std::string t = "Table(" + std::to_string(tablica) + ").Cell(";
+    Pozivi.push_back(t + std::to_string(redak) + ", " + std::to_string(stupac) + ").Merge(" + t +
+                     std::to_string(doRedka) + ", " + std::to_string(doStupca) + "))");
+}
 void TSnimacWorda::ColumnsAutoFit(int tablica) {
     Pozivi.push_back("Table(" + std::to_string(tablica) + ").Columns.AutoFit()");
 }

@@ -44,6 +44,7 @@ class TSnimacWorda : public TWordPozadina {
     void BordersEnable(int tablica, bool v) override;
     void ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) override;
     void CellSelect(int tablica, int redak, int stupac) override;
+    void CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) override;
     void ColumnsAutoFit(int tablica) override;
 
   private:

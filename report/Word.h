@@ -106,6 +106,8 @@ class TWordPozadina {
     virtual void BordersEnable(int tablica, bool v) = 0;
     virtual void ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) = 0;
     virtual void CellSelect(int tablica, int redak, int stupac) = 0;
+    // Cell(redak, stupac).Merge(Cell(doRedka, doStupca)); the back ends merge along one row.
+    virtual void CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) = 0;
     virtual void ColumnsAutoFit(int tablica) = 0;
 };
 
@@ -229,6 +231,7 @@ class Table {
         TWordPozadina* p;
         int t, r, s;
         void Select() { p->CellSelect(t, r, s); }
+        void Merge(const TCell& mergeTo) { p->CellMerge(t, r, s, mergeTo.r, mergeTo.s); }
     };
     struct TColumns {
         TWordPozadina* p;

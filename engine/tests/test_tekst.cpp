@@ -2,6 +2,7 @@
 #include "Primjeri.h"
 
 #include "engine/Greska.h"
+#include "engine/PoprecnaSila.h"
 #include "engine/Sazetak.h"
 #include "engine/Ulaz.h"
 #include "foundation/BrojTekst.h"
@@ -266,4 +267,53 @@ TEST(Sazetak, ZarezZoneZadaniBrojeviIUpozorenja) {
     EXPECT_EQ(l.size() - u - 1, 3u); // one line per warning
     for (std::size_t i = u + 1; i < l.size(); ++i)
         EXPECT_EQ(l[i].rfind("- ", 0), 0u);
+}
+
+// The line that starts with the prefix.
+std::string Redak(const std::vector<std::string>& l, const std::string& pocetak) {
+    for (const std::string& s : l)
+        if (s.rfind(pocetak, 0) == 0)
+            return s;
+    return {};
+}
+
+// A required spacing below the 5 cm floor: the struts hold and the stirrups do not, each line
+// with its own verdict; the rest of the summary as for a shear that holds.
+TEST(Sazetak, PoprecnaPresudaUzDioKojiNeNosi) {
+    const TUlaz U = Zadani([](TUlaz& U) {
+        U.Presjek = 0;
+        U.bw = 300;
+        U.h = 40;
+        U.g = 700;
+        U.q = 100;
+    });
+    const TRez R = Proracunaj(U);
+    ASSERT_TRUE(DijagonaleNose(R));
+    ASSERT_FALSE(RazmakUzLezajNosi(R));
+    ASSERT_FALSE(R.PoprecnaOK);
+    const auto l = SazetakRezultata(U, R, ',');
+    EXPECT_EQ(Redak(l, "  theta = "), "  theta = " + FiksniBroj(R.theta, 1, ',') +
+                                          " st.   VRd,max = " + FiksniBroj(R.VRdMax, 2, ',') +
+                                          " kN   ZADOVOLJAVA");
+    EXPECT_EQ(Redak(l, "  POZ 3:  "),
+              "  POZ 3:  fi 12/5,0 cm na 185 cm uz ležaj, u sredini fi 12/10,0 cm   "
+              "*** NE ZADOVOLJAVA ***");
+
+    // The same figures with a spacing that carries: only the stirrup line loses its verdict.
+    TRez nosi = R;
+    nosi.sReq = nosi.sLezaj;
+    auto ocekivano = l;
+    for (std::string& s : ocekivano)
+        if (s.rfind("  POZ 3:  ", 0) == 0)
+            s.erase(s.find("   ***"));
+    EXPECT_EQ(SazetakRezultata(U, nosi, ','), ocekivano);
+
+    // Struts that fail carry their own verdict; the stirrups that carry get none.
+    TRez dijagonale = nosi;
+    dijagonale.VRdMax = 0.5 * dijagonale.VEdLez;
+    const auto d = SazetakRezultata(U, dijagonale, ',');
+    EXPECT_EQ(Redak(d, "  theta = ").substr(Redak(d, "  theta = ").find(" kN   ")),
+              " kN   *** NE ZADOVOLJAVA ***");
+    EXPECT_EQ(Redak(d, "  POZ 3:  "),
+              "  POZ 3:  fi 12/5,0 cm na 185 cm uz ležaj, u sredini fi 12/10,0 cm");
 }

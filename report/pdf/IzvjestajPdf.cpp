@@ -3,6 +3,7 @@
 #include "foundation/ZapisDatoteke.h"
 #include "report/Izgled.h"
 #include "report/Izvjestaj.h"
+#include "report/Jedinice.h"
 #include "report/pdf/PdfWord.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,8 +18,6 @@
 namespace trabion {
 
 namespace {
-
-constexpr double TockaTwipa = 1 / 20.0;
 
 // Moves a title or heading that ends a page to the next one, with the paragraph after it. The
 // rest of the document is laid out again after each move, as the pages after it shift.
@@ -49,8 +48,8 @@ void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
 // The text area of a page in the device's pixels.
 QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
     const double tocka = uredaj.logicalDpiY() / 72.0;
-    return QSizeF(izgled::SirinaTeksta * TockaTwipa * tocka,
-                  (izgled::VisinaStranice - 2 * izgled::Margina) * TockaTwipa * tocka);
+    return QSizeF(jedinice::TockeIzTwipa(izgled::SirinaTeksta) * tocka,
+                  jedinice::TockeIzTwipa(izgled::VisinaStranice - 2 * izgled::Margina) * tocka);
 }
 
 void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
@@ -63,7 +62,7 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
     pismo.setPointSizeF(izgled::VelicinaPodnozja);
     pismo.setHintingPreference(QFont::PreferNoHinting);
     const double dnoPodnozja =
-        (izgled::VisinaStranice - izgled::Margina - izgled::Podnozje) * TockaTwipa * tocka;
+        jedinice::TockeIzTwipa(izgled::VisinaStranice - izgled::Margina - izgled::Podnozje) * tocka;
 
     QPainter p;
     if (!p.begin(&uredaj))
@@ -76,7 +75,10 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
         p.translate(0, -dio.top());
         p.setClipRect(dio);
         QAbstractTextDocumentLayout::PaintContext kontekst;
-        kontekst.clip = dio;
+        // The layout paints every line that touches the clip, edges included, and a line moved
+        // to the next page starts right at this page's foot: the clip stops a device pixel short
+        // of both edges, so that each line is painted on its own page only.
+        kontekst.clip = dio.adjusted(0, 1, 0, -1);
         kontekst.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&p, kontekst);
         p.restore();
@@ -92,7 +94,7 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
 
 // Types the content through the PDF back end laid out for the device, then paints its pages.
 template <class F> void UPdf(QPagedPaintDevice& uredaj, F pisi) {
-    const double margina = izgled::Margina * TockaTwipa;
+    const double margina = jedinice::TockeIzTwipa(izgled::Margina);
     uredaj.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(margina, margina, margina, margina),
                                      QPageLayout::Point));

@@ -1,8 +1,10 @@
 #include "report/pdf/PdfWord.h"
 
 #include "report/Izgled.h"
+#include "report/Jedinice.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -18,18 +20,8 @@ constexpr int TipSlike = QTextFormat::UserObject + 1;
 constexpr int SvojstvoSlike = QTextFormat::UserProperty + 1;   // index into the pictures
 constexpr int SvojstvoNaslova = QTextFormat::UserProperty + 2; // a title or heading block
 
-void Provjeri(bool uvjet, const char* poruka) {
-    if (!uvjet)
-        throw std::runtime_error(poruka);
-}
-
 QColor Boja(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-// A real colour, not one of Word's special values (automatic and the like are negative).
-bool PravaBoja(int32_t c) {
-    return c >= 0 && c <= 0xFFFFFF;
 }
 
 } // namespace
@@ -43,8 +35,8 @@ QT_END_NAMESPACE
 
 namespace trabion {
 
-double TPdfWord::Twip(int twipova) {
-    return twipova / 20.0 * qt_defaultDpi() / 72.0;
+double TPdfWord::Piksela(double tocke) {
+    return tocke * qt_defaultDpi() / 72.0;
 }
 
 // Paints the embedded pictures where the layout puts their object characters.
@@ -85,23 +77,19 @@ bool TPdfWord::DrziUzSljedeci(const QTextBlockFormat& f) {
     return f.boolProperty(SvojstvoNaslova);
 }
 
-void TPdfWord::Otvoren() const {
-    Provjeri(otvoren_, "Dokument nije otvoren.");
-}
-
 QTextBlockFormat TPdfWord::FormatOdlomka(int stil, Qt::Alignment poravnanje) const {
     QTextBlockFormat f;
     f.setAlignment(poravnanje);
     f.setLineHeight(izgled::Prored * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
     if (const izgled::TStilNaslova* n = izgled::StilNaslova(stil)) {
-        f.setTopMargin(Twip(n->Prije));
-        f.setBottomMargin(Twip(n->Poslije));
+        f.setTopMargin(Piksela(jedinice::TockeIzTwipa(n->Prije)));
+        f.setBottomMargin(Piksela(jedinice::TockeIzTwipa(n->Poslije)));
         f.setProperty(SvojstvoNaslova, true);
-    } else if (tablica_ >= 0) {
-        f.setTopMargin(Twip(izgled::RazmakUCeliji));
-        f.setBottomMargin(Twip(izgled::RazmakUCeliji));
+    } else if (Odabir().Tablica >= 0) {
+        f.setTopMargin(Piksela(jedinice::TockeIzTwipa(izgled::RazmakUCeliji)));
+        f.setBottomMargin(Piksela(jedinice::TockeIzTwipa(izgled::RazmakUCeliji)));
     } else {
-        f.setBottomMargin(Twip(izgled::RazmakNakon));
+        f.setBottomMargin(Piksela(jedinice::TockeIzTwipa(izgled::RazmakNakon)));
     }
     return f;
 }
@@ -109,19 +97,18 @@ QTextBlockFormat TPdfWord::FormatOdlomka(int stil, Qt::Alignment poravnanje) con
 // The selection's font over the paragraph style's, as Word applies a run's formatting.
 QTextCharFormat TPdfWord::FormatZnakova() const {
     const izgled::TStilNaslova* n = izgled::StilNaslova(stil_);
-    const bool redakPodebljan =
-        tablica_ >= 0 && tablice_[size_t(tablica_)].Podebljan[size_t(redak_ - 1)];
+    const TZnakovi z = ZnakoviTeksta();
     QTextCharFormat f;
     f.setFontFamilies({QString::fromLatin1(izgled::Pismo)});
     f.setFontPointSize(n ? n->Velicina / 2.0 : izgled::VelicinaSlova);
-    f.setFontWeight(font_.Bold || n || redakPodebljan ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(font_.Italic);
-    f.setVerticalAlignment(font_.Subscript     ? QTextCharFormat::AlignSubScript
-                           : font_.Superscript ? QTextCharFormat::AlignSuperScript
-                                               : QTextCharFormat::AlignNormal);
-    f.setForeground(PravaBoja(font_.Boja) ? Boja(font_.Boja)
-                    : n                   ? Boja(izgled::BojaNaslova)
-                                          : QColor(Qt::black));
+    f.setFontWeight(z.Bold || n ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(z.Italic);
+    f.setVerticalAlignment(z.Subscript     ? QTextCharFormat::AlignSubScript
+                           : z.Superscript ? QTextCharFormat::AlignSuperScript
+                                           : QTextCharFormat::AlignNormal);
+    f.setForeground(PravaBoja(z.Boja) ? Boja(z.Boja)
+                    : n               ? Boja(izgled::BojaNaslova)
+                                      : QColor(Qt::black));
     // the same widths on every device
     f.setFontHintingPreference(QFont::PreferNoHinting);
     return f;
@@ -141,17 +128,15 @@ void TPdfWord::ScreenUpdating(bool v) {
 void TPdfWord::DocumentsAdd() {
     doc_.clear();
     sel_ = QTextCursor(&doc_);
-    font_ = TZnakovi{};
     stil_ = wd::StyleNormal;
-    tablica_ = -1;
     tablice_.clear();
     slike_.clear();
-    otvoren_ = true;
+    Otvori();
     sel_.setBlockFormat(FormatOdlomka(stil_, Qt::AlignLeft));
 }
 
-TPdfWord::TTablica& TPdfWord::Tablica(int id) {
-    Provjeri(id >= 0 && id < int(tablice_.size()), "Tablica ne postoji.");
+QTextTable* TPdfWord::Tablica(int id) {
+    ProvjeriTablicu(id);
     return tablice_[size_t(id)];
 }
 
@@ -162,39 +147,9 @@ TPdfWord::TSlika& TPdfWord::Slika(int id) {
 
 void TPdfWord::Style(int stil) {
     Otvoren();
-    Provjeri(stil == wd::StyleNormal || izgled::StilNaslova(stil) != nullptr,
-             "Nepoznati stil odlomka.");
+    ProvjeriStil(stil);
     stil_ = stil;
     sel_.setBlockFormat(FormatOdlomka(stil, sel_.blockFormat().alignment()));
-}
-
-void TPdfWord::FontBold(TFontCilj cilj, bool v) {
-    if (cilj.Tablica >= 0) {
-        TTablica& t = Tablica(cilj.Tablica);
-        Provjeri(cilj.Redak >= 1 && cilj.Redak <= int(t.Podebljan.size()),
-                 "Redak tablice ne postoji.");
-        t.Podebljan[size_t(cilj.Redak - 1)] = v;
-        return;
-    }
-    font_.Bold = v;
-}
-
-// As in the .docx: only the selection's italic, position and colour are ever set.
-void TPdfWord::FontItalic(TFontCilj cilj, bool v) {
-    Provjeri(cilj.Tablica < 0, "Kurziv retka tablice nije podržan.");
-    font_.Italic = v;
-}
-void TPdfWord::FontSubscript(TFontCilj cilj, bool v) {
-    Provjeri(cilj.Tablica < 0, "Indeks retka tablice nije podržan.");
-    font_.PostaviSubscript(v);
-}
-void TPdfWord::FontSuperscript(TFontCilj cilj, bool v) {
-    Provjeri(cilj.Tablica < 0, "Eksponent retka tablice nije podržan.");
-    font_.PostaviSuperscript(v);
-}
-void TPdfWord::FontColor(TFontCilj cilj, int32_t boja) {
-    Provjeri(cilj.Tablica < 0, "Boja retka tablice nije podržana.");
-    font_.Boja = boja;
 }
 
 // A line break typed into Word ends the paragraph, CR LF counting as one; other control
@@ -230,8 +185,7 @@ void TPdfWord::TypeParagraph() {
 
 void TPdfWord::ParagraphFormatAlignment(int poravnanje) {
     Otvoren();
-    Provjeri(poravnanje >= wd::AlignLeft && poravnanje <= wd::AlignRight,
-             "Nepoznato poravnanje odlomka.");
+    ProvjeriPoravnanje(poravnanje);
     QTextBlockFormat f = sel_.blockFormat();
     f.setAlignment(poravnanje == wd::AlignCenter  ? Qt::AlignHCenter
                    : poravnanje == wd::AlignRight ? Qt::AlignRight
@@ -243,7 +197,7 @@ void TPdfWord::ParagraphFormatAlignment(int poravnanje) {
 int TPdfWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                      bool saveWithDocument) {
     Otvoren();
-    Provjeri(!linkToFile && saveWithDocument, "Slika se može samo ugraditi u dokument.");
+    ProvjeriUgradnju(linkToFile, saveWithDocument);
     const auto* vektorska = dynamic_cast<const TSlikaPdf*>(&slika);
     Provjeri(vektorska != nullptr, "Dokument PDF prima samo vektorsku sliku.");
     Provjeri(!vektorska->Velicina.isEmpty() && vektorska->Crtaj, "Slika nema veličinu.");
@@ -253,7 +207,9 @@ int TPdfWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFi
     f.setProperty(SvojstvoSlike, id);
     f.setVerticalAlignment(QTextCharFormat::AlignBottom);
     // the layout asks the picture's size as soon as its character goes in
-    slike_.push_back({vektorska, vektorska->Velicina * 0.75 * tocka_, false, {}});
+    const QSizeF tocke(jedinice::TockeIzPiksela(vektorska->Velicina.width()),
+                       jedinice::TockeIzPiksela(vektorska->Velicina.height()));
+    slike_.push_back({vektorska, tocke * tocka_, false, {}});
     sel_.insertText(QString(QChar::ObjectReplacementCharacter), f);
     QTextCursor& znak = slike_.back().Znak;
     znak = sel_;
@@ -261,22 +217,14 @@ int TPdfWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFi
     return id;
 }
 
-int TPdfWord::SelectionRange() {
-    Otvoren();
-    Provjeri(tablica_ < 0, "Tablica unutar tablice nije podržana.");
-    return 0;
-}
-
 void TPdfWord::EndKey(int jedinica) {
-    Provjeri(jedinica == wd::Story, "Podržan je samo skok na kraj dokumenta.");
-    Otvoren();
+    NaKraj(jedinica);
     sel_.movePosition(QTextCursor::End);
-    tablica_ = -1;
 }
 
 // As Word does: the break ends a paragraph of its own and typing goes on in the next one.
 void TPdfWord::InsertBreak(int vrsta) {
-    Provjeri(vrsta == wd::PageBreak, "Podržan je samo prijelom stranice.");
+    ProvjeriPrijelom(vrsta);
     Otvoren();
     QTextBlockFormat f = sel_.blockFormat();
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
@@ -289,7 +237,7 @@ void TPdfWord::LockAspectRatio(int slika, int v) {
 }
 
 void TPdfWord::Width(int slika, double tocke) {
-    Provjeri(tocke > 0, "Širina slike mora biti pozitivna.");
+    ProvjeriSirinu(tocke);
     TSlika& s = Slika(slika);
     const double sirina = tocke * tocka_;
     if (s.ZakljucanOmjer)
@@ -304,10 +252,7 @@ void TPdfWord::Width(int slika, double tocke) {
 // The report adds tables only at an empty paragraph; the table goes in before it, so that
 // paragraph follows the table, as in Word.
 int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
-    Otvoren();
-    Provjeri(tablica_ < 0, "Tablica se može umetnuti samo u tijelo dokumenta.");
-    Provjeri(redaka >= 1 && stupaca >= 1 && redaka <= 32767 && stupaca <= 63,
-             "Neispravan broj redaka ili stupaca tablice.");
+    const int id = NovaTablica(redaka, stupaca);
     QTextTableFormat f;
     f.setBorder(0);
     f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -321,20 +266,29 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     // equal columns until AutoFit
     f.setColumnWidthConstraints(
         QList<QTextLength>(stupaca, QTextLength(QTextLength::PercentageLength, 100.0 / stupaca)));
+    // Qt lays out no line for the empty paragraph between two tables, where Word shows one: the
+    // table keeps that line's height above it.
+    QTextCursor prije(sel_);
+    if (!tablice_.empty() && prije.movePosition(QTextCursor::PreviousBlock) &&
+        prije.block().length() == 1 &&
+        prije.block().position() == tablice_.back()->lastPosition() + 1)
+        f.setTopMargin(
+            Piksela(QFontMetricsF(FormatZnakova().font(), doc_.documentLayout()->paintDevice())
+                        .lineSpacing() /
+                    tocka_ * izgled::Prored / 240.0));
     QTextTable* t = sel_.insertTable(redaka, stupaca, f);
-    tablice_.push_back({t, std::vector<bool>(size_t(redaka), false)});
+    tablice_.push_back(t);
     for (int i = 0; i < redaka; ++i) {
         for (int j = 0; j < stupaca; ++j) {
             QTextTableCell celija = t->cellAt(i, j);
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
-            cf.setLeftPadding(Twip(izgled::MarginaCelije));
-            cf.setRightPadding(Twip(izgled::MarginaCelije));
+            cf.setLeftPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
+            cf.setRightPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
             cf.setTopPadding(0);
             cf.setBottomPadding(0);
             celija.setFormat(cf);
         }
     }
-    const int id = int(tablice_.size()) - 1;
     for (int i = 1; i <= redaka; ++i)
         for (int j = 1; j <= stupaca; ++j) {
             CellSelect(id, i, j);
@@ -343,7 +297,7 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     // the paragraph after the table, which the table leaves with no format of its own
     sel_ = t->lastCursorPosition();
     sel_.movePosition(QTextCursor::NextBlock);
-    tablica_ = -1;
+    UTijelo();
     stil_ = wd::StyleNormal;
     sel_.setBlockFormat(FormatOdlomka(stil_, Qt::AlignLeft));
     sel_.setBlockCharFormat(FormatZnakova());
@@ -352,8 +306,8 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
 
 // With collapsed borders the table draws its outline and each cell its own sides.
 void TPdfWord::BordersEnable(int tablica, bool v) {
-    QTextTable* t = Tablica(tablica).Tablica;
-    const double debljina = v ? Twip(izgled::DebljinaOkvira * 20 / 8) : 0;
+    QTextTable* t = Tablica(tablica);
+    const double debljina = v ? Piksela(jedinice::TockeIzOsmina(izgled::DebljinaOkvira)) : 0;
     QTextTableFormat f = t->format();
     f.setBorder(debljina);
     t->setFormat(f);
@@ -370,12 +324,12 @@ void TPdfWord::BordersEnable(int tablica, bool v) {
 }
 
 void TPdfWord::ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) {
-    TTablica& t = Tablica(tablica);
-    Provjeri(redak >= 1 && redak <= t.Tablica->rows(), "Redak tablice ne postoji.");
+    ProvjeriRedak(tablica, redak);
     if (!PravaBoja(boja))
         return;
-    for (int j = 0; j < t.Tablica->columns(); ++j) {
-        QTextTableCell celija = t.Tablica->cellAt(redak - 1, j);
+    QTextTable* t = Tablica(tablica);
+    for (int j = 0; j < t->columns(); ++j) {
+        QTextTableCell celija = t->cellAt(redak - 1, j);
         QTextCharFormat f = celija.format();
         f.setBackground(Boja(boja));
         celija.setFormat(f);
@@ -383,19 +337,19 @@ void TPdfWord::ShadingBackgroundPatternColor(int tablica, int redak, int32_t boj
 }
 
 void TPdfWord::CellSelect(int tablica, int redak, int stupac) {
-    TTablica& t = Tablica(tablica);
-    Provjeri(redak >= 1 && redak <= t.Tablica->rows() && stupac >= 1 &&
-                 stupac <= t.Tablica->columns(),
-             "Ćelija tablice ne postoji.");
-    sel_ = t.Tablica->cellAt(redak - 1, stupac - 1).firstCursorPosition();
-    tablica_ = tablica;
-    redak_ = redak;
+    OdaberiCeliju(tablica, redak, stupac);
+    sel_ = Tablica(tablica)->cellAt(redak - 1, stupac - 1).firstCursorPosition();
     stil_ = wd::StyleNormal;
+}
+
+void TPdfWord::CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) {
+    SpojiCelije(tablica, redak, stupac, doRedka, doStupca);
+    Tablica(tablica)->mergeCells(redak - 1, stupac - 1, 1, doStupca - stupac + 1);
 }
 
 // Columns as wide as their content, shrunk to the text width where they do not fit.
 void TPdfWord::ColumnsAutoFit(int tablica) {
-    QTextTable* t = Tablica(tablica).Tablica;
+    QTextTable* t = Tablica(tablica);
     QTextTableFormat f = t->format();
     f.clearColumnWidthConstraints();
     t->setFormat(f);

@@ -2,7 +2,7 @@
 // the .docx's styles, tables and page; pictures go in as vector pictures that the layout paints.
 #pragma once
 
-#include "report/Word.h"
+#include "report/WordOsnova.h"
 
 #include <QSizeF>
 #include <QTextCursor>
@@ -29,7 +29,7 @@ struct TSlikaPdf : TSlikaDokumenta {
 
 class TObjektSlike;
 
-class TPdfWord : public TWordPozadina {
+class TPdfWord : public TWordOsnova {
   public:
     // Lays the document out for the device: its lengths are the device's pixels.
     explicit TPdfWord(QPaintDevice& uredaj);
@@ -44,17 +44,11 @@ class TPdfWord : public TWordPozadina {
     // Off: the layout waits until it is switched on again (one edit block).
     void ScreenUpdating(bool v) override;
     void Style(int stil) override;
-    void FontBold(TFontCilj cilj, bool v) override;
-    void FontItalic(TFontCilj cilj, bool v) override;
-    void FontSubscript(TFontCilj cilj, bool v) override;
-    void FontSuperscript(TFontCilj cilj, bool v) override;
-    void FontColor(TFontCilj cilj, int32_t boja) override;
     void TypeText(const std::u16string& tekst) override;
     void TypeParagraph() override;
     void ParagraphFormatAlignment(int poravnanje) override;
     int InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFile,
                                bool saveWithDocument) override;
-    int SelectionRange() override;
     void Collapse(int) override {}
     void EndKey(int jedinica) override;
     void InsertBreak(int vrsta) override;
@@ -64,6 +58,7 @@ class TPdfWord : public TWordPozadina {
     void BordersEnable(int tablica, bool v) override;
     void ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) override;
     void CellSelect(int tablica, int redak, int stupac) override;
+    void CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) override;
     void ColumnsAutoFit(int tablica) override;
 
     // An embedded picture: what it paints and its displayed size in device pixels.
@@ -75,30 +70,20 @@ class TPdfWord : public TWordPozadina {
     };
 
   private:
-    struct TTablica {
-        QTextTable* Tablica;
-        std::vector<bool> Podebljan; // per row: Rows(i).Range.Font.Bold
-    };
-
     QTextDocument doc_;
     double tocka_; // device pixels per point
     std::unique_ptr<TObjektSlike> objekt_;
-    bool otvoren_ = false;
     bool bezAzuriranja_ = false;
     QTextCursor sel_;
-    TZnakovi font_;
     int stil_ = wd::StyleNormal;
-    int tablica_ = -1; // the table whose cell is selected, or -1 in the body
-    int redak_ = 0;
-    std::vector<TTablica> tablice_;
+    std::vector<QTextTable*> tablice_;
     std::vector<TSlika> slike_;
 
-    void Otvoren() const;
     // Format lengths are pixels of Qt's default resolution, which the layout scales to the device.
-    static double Twip(int twipova);
+    static double Piksela(double tocke);
     QTextBlockFormat FormatOdlomka(int stil, Qt::Alignment poravnanje) const;
     QTextCharFormat FormatZnakova() const;
-    TTablica& Tablica(int id);
+    QTextTable* Tablica(int id);
     TSlika& Slika(int id);
 };
 

@@ -295,8 +295,8 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|M_{qp} = 150,11 kNm > M_{cr} → presjek je raspucan.",
         "H2|Ograničenje naprezanja (7.2)",
         "N|σ_{c} = M_{k}·x/I_{II} = 12,3 ≤ 0,6·f_{ck} = 18,0 MPa  →  [G]*ZADOVOLJAVA*",
-        "N|σ_{c,qp} = 13,6 ≤ 0,45·f_{ck} = 13,5 MPa  →  [R]*NE ZADOVOLJAVA*",
-        "N|σ_{s} = α_{e}·M_{k}·(d - x)/I_{II} = 441 ≤ 0,8·f_{yk} = 440 MPa  →  [R]*NE "
+        "N|σ_{c,qp} = 13,6 > 0,45·f_{ck} = 13,5 MPa  →  [R]*NE ZADOVOLJAVA*",
+        "N|σ_{s} = α_{e}·M_{k}·(d - x)/I_{II} = 441 > 0,8·f_{yk} = 440 MPa  →  [R]*NE "
         "ZADOVOLJAVA*",
         "H2|Širina pukotina (7.3.4)",
         "N|σ_{s,qp} = 281,2 MPa;   h_{c,ef} = 12,13 cm;   ρ_{p,eff} = A_{s1}/(b_{w}·h_{c,ef}) = "
@@ -304,7 +304,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|ε_{sm} - ε_{cm} = max[(σ_{s} - k_{t}·f_{ctm}/ρ_{p,eff}·(1 + "
         "α_{e}·ρ_{p,eff}))/E_{s}; 0,6·σ_{s}/E_{s}] = 1,123·10^{-3}",
         "N|s_{r,max} = 1,3·(h - x) = 185 mm",
-        "N|w_{k} = s_{r,max}·(ε_{sm} - ε_{cm}) = 0,209 ≤ w_{max} = 0,20 mm  →  [R]*NE "
+        "N|w_{k} = s_{r,max}·(ε_{sm} - ε_{cm}) = 0,209 > w_{max} = 0,20 mm  →  [R]*NE "
         "ZADOVOLJAVA*",
         "H2|Progib (7.4.3)",
         "N|/Zakrivljenosti od opterećenja: /r_{I} = M_{qp}/(E_{c,eff}·I_{I}) = 3,457·10^{-5} "

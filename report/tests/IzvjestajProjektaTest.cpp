@@ -7,6 +7,7 @@
 #include "projekt/TablicaRezultata.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
+#include "report/Pisaci.h"
 #include "testsupport/Naredba.h"
 
 #include <algorithm>
@@ -80,7 +81,6 @@ TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
     };
     for (const TDocxTablica& t : d.Tablice) {
         EXPECT_TRUE(t.Okviri);
-        EXPECT_TRUE(t.Podebljan[0]);
         EXPECT_EQ(t.Sjencanje[0], wd::ColorHeaderShading);
     }
     const auto sipke = test::Celije(d.Tablice[0]);
@@ -94,17 +94,60 @@ TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
     EXPECT_EQ(sipke[1][5].rfind("Ø" + std::to_string(R.fiSpone) + "/", 0), 0u) << sipke[1][5];
     EXPECT_EQ(sipke[3][0], "C");
     EXPECT_EQ(sipke[3][2], "6,50");
-    // the invalid position: its mark, then its state and message, the rest empty
+    // the invalid position: its mark, then its state and message in one cell across the row
     EXPECT_EQ(sipke[2][0], "B");
-    EXPECT_EQ(sipke[2][1], "");
-    EXPECT_EQ(sipke[2][3].rfind("neispravan ulaz: ", 0), 0u) << sipke[2][3];
-    EXPECT_EQ(sipke[2][5], "");
+    EXPECT_EQ(sipke[2][1].rfind("neispravan ulaz: ", 0), 0u) << sipke[2][1];
+    EXPECT_EQ(Linije(sipke[2].begin() + 2, sipke[2].end()), Linije(4, ""));
+    const TDocxTablica& t = d.Tablice[0];
+    for (int i = 1; i <= t.Redaka; ++i)
+        for (int j = 1; j <= t.Stupaca; ++j)
+            EXPECT_EQ(t.RasponCelije(i, j), i != 3 ? 1 : j == 2 ? 5 : j > 2 ? 0 : 1) << i << j;
 
     const auto provjere = test::Celije(d.Tablice[1]);
     EXPECT_EQ(provjere[0], podebljano(6, 12));
     EXPECT_EQ(provjere[1], (Linije{"A", "da", "da", "da", "da", "da", "da"}));
     EXPECT_EQ(provjere[2], (Linije{"B", "", "", "", "", "", ""}));
     EXPECT_EQ(provjere[3][0], "C");
+    for (const int raspon : d.Tablice[1].Raspon)
+        EXPECT_EQ(raspon, 1);
+}
+
+// The tables stand apart, and the project's steel and concrete are those of the positions that
+// have a design.
+TEST(IzvjestajProjekta, TitlePageTotalsOfTheDesignedPositions) {
+    const TProjekt p = TriPozicije();
+    const TSlike slike;
+    const Linije tijelo = test::Tijelo(Projekt(p, slike));
+    const TRez& A = p.Pozicije[0].Rez;
+    const TRez& C = p.Pozicije[2].Rez;
+    ASSERT_GT(A.MasaArmature, 0);
+    ASSERT_GT(C.Vbeton, A.Vbeton);
+    ASSERT_GE(tijelo.size(), 9u);
+    EXPECT_EQ(
+        Linije(tijelo.begin() + 2, tijelo.begin() + 9),
+        (Linije{"TABLICA 4x6", "N|", "TABLICA 4x7", "N|",
+                "N|Ukupna masa armature B500B: " +
+                    BrojTekst(A.MasaArmature + C.MasaArmature, 1, ',') + " kg",
+                "N|Ukupni obujam betona: V = " + BrojTekst(A.Vbeton + C.Vbeton, 3, ',') + " m^{3}",
+                "N|[prijelom]"}));
+}
+
+// A merged cell is one <w:tc> spanning the grid columns, as wide as they are together.
+TEST(IzvjestajProjekta, MergedCellSpansTheGridColumns) {
+    const TSlike slike;
+    const TDocxDokument d = Projekt(TriPozicije(), slike);
+    const std::string xml = DocxDocumentXml(d);
+    const std::vector<int> sirine = SirineStupaca(d.Tablice[0]);
+    const std::string raspon =
+        "<w:tcW w:w=\"" +
+        std::to_string(sirine[1] + sirine[2] + sirine[3] + sirine[4] + sirine[5]) +
+        "\" w:type=\"dxa\"/><w:gridSpan w:val=\"5\"/>";
+    EXPECT_NE(xml.find(raspon), std::string::npos);
+    EXPECT_EQ(xml.find("gridSpan"), xml.rfind("gridSpan"));
+    // the message widens no column: the widths are those of the table without it
+    TProjekt bez = TriPozicije();
+    bez.Pozicije[1].Poruka.clear();
+    EXPECT_EQ(SirineStupaca(Projekt(bez, slike).Tablice[0]), sirine);
 }
 
 TEST(IzvjestajProjekta, EachDesignedPositionOnANewPageAsItsOwnReport) {
@@ -165,7 +208,8 @@ TEST(IzvjestajProjekta, UnnamedProjectAndNoPositions) {
     IzvjestajProjektaUWord(word, TProjekt{}, "1. 1. 2027.", {}, '.');
     EXPECT_EQ(test::Tijelo(word.Dokument()),
               (Linije{"T|Projekt", "N|Datum: 1. 1. 2027.", "TABLICA 1x6", "N|", "TABLICA 1x7", "N|",
-                      "N|"}));
+                      "N|Ukupna masa armature B500B: 0.0 kg",
+                      "N|Ukupni obujam betona: V = 0.000 m^{3}", "N|"}));
     // a single report has no footer
     EXPECT_EQ(DocxDocumentXml(word.Dokument()).find("footerReference"), std::string::npos);
 }
@@ -176,6 +220,8 @@ d = docx.Document(sys.argv[1])
 t = d.tables[0]
 print('TABLE|%dx%d' % (len(t.rows), len(t.columns)))
 print('ROWS|' + '|'.join(r.cells[0].text for r in t.rows))
+b = t.rows[2].cells
+print('MERGED|%s|%s' % (b[1]._tc is b[5]._tc, b[0]._tc is b[1]._tc))
 body = d.element.body
 print('BREAKS|%d' % len(body.xpath('.//w:br[@w:type="page"]')))
 print('TITLES|' + '|'.join(p.text for p in d.paragraphs if p.style.name == 'Title'))
@@ -196,7 +242,7 @@ TEST(IzvjestajProjekta, ReadsBackThroughPythonDocx) {
     const Linije l = test::Linije(test::Izlaz(naredba));
     std::filesystem::remove(docx);
     // two breaks before the positions' reports, one in each before its sheet
-    EXPECT_EQ(l, (Linije{"TABLE|4x6", "ROWS|Oznaka|A|B|C", "BREAKS|4",
+    EXPECT_EQ(l, (Linije{"TABLE|4x6", "ROWS|Oznaka|A|B|C", "MERGED|True|False", "BREAKS|4",
                          "TITLES|Stambena zgrada|Proračun Trabion A|Proračun Trabion C",
                          "PICTURES|4", "FIELDS|PAGE|NUMPAGES"}));
 }

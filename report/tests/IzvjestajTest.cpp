@@ -4,6 +4,7 @@
 #include "engine/Tablice.h"
 #include "report/Docx.h"
 #include "report/Izvjestaj.h"
+#include "report/Pisaci.h"
 #include "report/Snimac.h"
 #include "testsupport/Primjeri.h"
 
@@ -279,7 +280,7 @@ TEST(Izvjestaj, SupportSpacingWiderThanRequiredFails) {
 
     const auto l = Izvjestaj(U, R);
     const auto [razmak, provjera] = RedIPoslije(l, "N|Potreban razmak uz ležaj: ");
-    EXPECT_EQ(provjera, "N|s_{ležaj} = 5,0 cm ≤ s = 2,4 cm  →  [R]*NE ZADOVOLJAVA*");
+    EXPECT_EQ(provjera, "N|s_{ležaj} = 5,0 cm > s = 2,4 cm  →  [R]*NE ZADOVOLJAVA*");
     const auto [dijagonale, spone] = RedIPoslije(l, "N|V_{Ed} = ");
     EXPECT_EQ(dijagonale.substr(dijagonale.size() - 16), "[G]*ZADOVOLJAVA*") << dijagonale;
     EXPECT_EQ(Broj(l, "N|s_{ležaj}"), 1);
@@ -374,6 +375,124 @@ INSTANTIATE_TEST_SUITE_P(Granice, NaprezanjaTest,
                          testing::Values(TNaprezanje{12, 9, 400, {true, true, true}},
                                          TNaprezanje{12.0001, 9, 400, {false, true, true}},
                                          TNaprezanje{1, 9.0001, 400.01, {true, false, false}}));
+
+// A check row states each of its comparisons with the sign that is true of it, with the
+// tolerance of the verdict.
+struct TOdnos {
+    const char* ime;
+    void (*izmijeni)(TRez&);
+    std::string redak;
+};
+
+class OdnosTest : public testing::TestWithParam<TOdnos> {};
+
+TEST_P(OdnosTest, EachSignFollowsItsOwnComparison) {
+    TRez R = Rezultat();
+    GetParam().izmijeni(R);
+    const auto l = Izvjestaj(Ulaz(), R);
+    EXPECT_TRUE(Ima(l, GetParam().redak)) << GetParam().redak;
+}
+
+constexpr const char* Ne = "  →  [R]*NE ZADOVOLJAVA*";
+constexpr const char* Da = "  →  [G]*ZADOVOLJAVA*";
+
+INSTANTIATE_TEST_SUITE_P(
+    Provjere, OdnosTest,
+    testing::Values(
+        TOdnos{"PotrebnaVecaOdOdabrane", [](TRez& R) { R.AsReq = 12; },
+               "N|A_{s1,req} = 12,00 > A_{s1} = 11,40 ≤ A_{s,max} = 192,80 cm^{2}" +
+                   std::string(Ne)},
+        TOdnos{"OdabranaVecaOdNajvece", [](TRez& R) { R.AsMax = 10; },
+               "N|A_{s1,req} = 10,57 ≤ A_{s1} = 11,40 > A_{s,max} = 10,00 cm^{2}" +
+                   std::string(Ne)},
+        TOdnos{"ObjeNeDrze",
+               [](TRez& R) {
+                   R.AsReq = 12;
+                   R.AsMax = 10;
+               },
+               "N|A_{s1,req} = 12,00 > A_{s1} = 11,40 > A_{s,max} = 10,00 cm^{2}" +
+                   std::string(Ne)},
+        TOdnos{"UnutarTolerancije",
+               [](TRez& R) {
+                   R.AsReq = 10.0000005;
+                   R.AsDonja = 10;
+               },
+               "N|A_{s1,req} = 10,00 ≤ A_{s1} = 10,00 ≤ A_{s,max} = 192,80 cm^{2}" +
+                   std::string(Da)},
+        TOdnos{"IzvanTolerancije",
+               [](TRez& R) {
+                   R.AsReq = 10.000002;
+                   R.AsDonja = 10;
+               },
+               "N|A_{s1,req} = 10,00 > A_{s1} = 10,00 ≤ A_{s,max} = 192,80 cm^{2}" +
+                   std::string(Ne)},
+        TOdnos{"Gornja", [](TRez& R) { R.As2Req = 3; },
+               "N|A_{s2,req} = 3,00 > A_{s2} = 2,26 cm^{2}" + std::string(Ne)},
+        // bars that do not fit fail the row, whose comparison still holds
+        TOdnos{"GornjaNeStane", [](TRez& R) { R.GornjaNeStane = true; },
+               "N|A_{s2,req} = 2,26 ≤ A_{s2} = 2,26 cm^{2}" + std::string(Ne)},
+        TOdnos{"Dijagonale",
+               [](TRez& R) {
+                   R.VEdLez = 300;
+                   R.VRdMax = 245.79;
+               },
+               "N|V_{Ed} = 300,00 > V_{Rd,max} = 245,79 kN" + std::string(Ne)},
+        TOdnos{"Sidrenje",
+               [](TRez& R) {
+                   R.lbd = 250;
+                   R.lRaspolozivo = 220;
+                   R.SidrenjeOK = false;
+               },
+               "N|l_{bd} = 250 > b_{sup} - c_{nom} = 220 mm" + std::string(Ne)},
+        TOdnos{"NaprezanjeBetona", [](TRez& R) { R.sigmaC = 29.4; },
+               "N|σ_{c} = M_{k}·x/I_{II} = 29,4 > 0,6·f_{ck} = 12,0 MPa" + std::string(Ne)},
+        TOdnos{"NaprezanjeBetonaNazovistalno", [](TRez& R) { R.sigmaCqp = 9.5; },
+               "N|σ_{c,qp} = 9,5 > 0,45·f_{ck} = 9,0 MPa" + std::string(Ne)},
+        TOdnos{"NaprezanjeCelika", [](TRez& R) { R.sigmaS = 450; },
+               "N|σ_{s} = α_{e}·M_{k}·(d - x)/I_{II} = 450 > 0,8·f_{yk} = 400 MPa" +
+                   std::string(Ne)},
+        TOdnos{"Pukotine",
+               [](TRez& R) {
+                   R.wk = 0.35;
+                   R.PukotineOK = false;
+               },
+               "N|w_{k} = s_{r,max}·(ε_{sm} - ε_{cm}) = 0,350 > w_{max} = 0,30 mm" +
+                   std::string(Ne)},
+        TOdnos{"Progib",
+               [](TRez& R) {
+                   R.Progib = 3.87;
+                   R.ProgibDop = 3.12;
+                   R.ProgibOK = false;
+               },
+               "N|v = 5/48·L_{eff}^{2}·r_{tot} = 3,87 cm > L/250 = 3,12 cm" + std::string(Ne)},
+        TOdnos{"RazmakUzLezaj", [](TRez& R) { R.sReq = 12.5; },
+               "N|s_{ležaj} = 15,0 cm > s = 12,5 cm" + std::string(Ne)}),
+    [](const auto& i) { return std::string(i.param.ime); });
+
+// On a real beam that fails, no check row that passes states ">" and every failed comparison
+// does.
+TEST(Izvjestaj, FailingBeamStatesTrueInequalities) {
+    TUlaz U = Ulaz();
+    U.Presjek = 0;
+    U.Lsv = 6;
+    U.g = 40;
+    U.q = 25;
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_FALSE(R.ProgibOK);
+    const auto l = Izvjestaj(U, R);
+    int provjera = 0;
+    for (const std::string& s : l) {
+        if (s.find("  →  [G]*ZADOVOLJAVA*") != std::string::npos) {
+            ++provjera;
+            EXPECT_EQ(s.find(" > "), std::string::npos) << s;
+        }
+    }
+    EXPECT_GE(provjera, 5);
+    EXPECT_EQ(Broj(l, "N|v = 5/48·L_{eff}^{2}·r_{tot} = " + BrojTekst(R.Progib, 2, ',') +
+                          " cm > L/250 = " + BrojTekst(R.ProgibDop, 2, ',') + " cm" + Ne),
+              1);
+}
 
 TEST(Izvjestaj, GivenCreepCoefficientAndShrinkageAsPowersOfTen) {
     TUlaz U = Ulaz();

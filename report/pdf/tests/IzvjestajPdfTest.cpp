@@ -10,9 +10,11 @@
 #include "report/Pisaci.h"
 #include "testsupport/Naredba.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
+#include <QTextFrame>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -135,6 +137,36 @@ TEST_P(IzvjestajPdf, HoldsEveryParagraphAndCellOfTheDocxInOrder) {
     }
 }
 
+// The text lines of each page as pdftotext reads them, the footer left out.
+std::vector<std::vector<std::string>> Stranice(const fs::path& put) {
+    const std::string pdf = Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -");
+    std::vector<std::vector<std::string>> stranice(1);
+    std::istringstream tok(pdf);
+    std::string l;
+    while (std::getline(tok, l)) {
+        for (size_t f; (f = l.find('\f')) != std::string::npos; l.erase(0, f + 1))
+            stranice.emplace_back();
+        if (!l.empty() && l.rfind("stranica ", 0) != 0)
+            stranice.back().push_back(l);
+    }
+    while (!stranice.empty() && stranice.back().empty())
+        stranice.pop_back();
+    return stranice;
+}
+
+// A line that the layout moves to the next page starts right at the foot of the page before:
+// it is painted on the next page only, not also clipped away at the foot (where search and
+// copy would still find it).
+TEST_P(IzvjestajPdf, EachLineOnOnePageOnly) {
+    const auto stranice = Stranice(put);
+    ASSERT_GE(stranice.size(), 4u);
+    for (size_t i = 0; i + 1 < stranice.size(); ++i) {
+        ASSERT_FALSE(stranice[i].empty() || stranice[i + 1].empty()) << i;
+        EXPECT_NE(stranice[i].back(), stranice[i + 1].front())
+            << "page " << i + 1 << " of " << stranice.size();
+    }
+}
+
 TEST_P(IzvjestajPdf, OnlyEmbeddedFontsAndNoRasterImage) {
     const std::string fontovi = Naredba("pdffonts '" + put.string() + "'");
     std::istringstream linije(fontovi);
@@ -164,9 +196,38 @@ void Dvostruka(TUlaz& U) {
     U.q = 25;
 }
 
+// Rectangular and too slender: the deflection fails.
+void Progib(TUlaz& U) {
+    U.Presjek = 0;
+    U.Lsv = 6;
+    U.g = 40;
+    U.q = 25;
+}
+
 INSTANTIATE_TEST_SUITE_P(Grede, IzvjestajPdf,
-                         testing::Values(TGreda{"zadana", Zadana}, TGreda{"dvostruka", Dvostruka}),
+                         testing::Values(TGreda{"zadana", Zadana}, TGreda{"dvostruka", Dvostruka},
+                                         TGreda{"progib", Progib}),
                          [](const auto& i) { return std::string(i.param.ime); });
+
+// The PDF states the failed check as the .docx does: with the sign that is true of it.
+TEST(IzvjestajPdfGreda, AFailedCheckStatesATrueInequality) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    Progib(U);
+    TRez R;
+    ProracunGrede(U, R);
+    ASSERT_FALSE(R.ProgibOK);
+    const fs::path put =
+        fs::temp_directory_path() / ("trabion_pdf_progib_" + std::to_string(getpid()) + ".pdf");
+    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    const std::string tekst =
+        BezRazmaka(Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -"));
+    fs::remove(put);
+    const std::string redak = "v=5/48·Leff2·rtot=" + BrojTekst(R.Progib, 2, ',') +
+                              "cm>L/250=" + BrojTekst(R.ProgibDop, 2, ',') + "cm→NEZADOVOLJAVA";
+    EXPECT_NE(tekst.find(redak), std::string::npos) << redak;
+    EXPECT_EQ(tekst.find("cm≤L/250"), std::string::npos);
+}
 
 TEST(IzvjestajPdfGreda, TheSecondBeamIsDoublyReinforcedWithTwoStirrupZones) {
     TUlaz U;
@@ -198,6 +259,24 @@ TEST(IzvjestajPdfDatoteka, WrittenWholeOrNotAtAll) {
     PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
     EXPECT_EQ(Procitaj(put).rfind("%PDF-", 0), 0u);
     fs::remove(put);
+}
+
+// The empty paragraph between the title page's two tables keeps its line, as in Word.
+TEST(PdfWord, TablesOneAfterTheOtherStandALineApart) {
+    QPdfWriter pisac(QStringLiteral("/dev/null"));
+    TPdfWord word(pisac);
+    word.Dokument().setPageSize(QSizeF(10000, 20000));
+    TProjekt projekt;
+    projekt.Pozicije.resize(1);
+    IzvjestajProjektaUWord(word, projekt, "1. 1. 2027.", {}, ',');
+    QTextDocument& d = word.Dokument();
+    std::vector<QRectF> tablice;
+    for (QTextFrame* f : d.rootFrame()->childFrames())
+        tablice.push_back(d.documentLayout()->frameBoundingRect(f));
+    ASSERT_EQ(tablice.size(), 2u);
+    const QRectF redak = d.documentLayout()->blockBoundingRect(d.begin().next());
+    EXPECT_GE(tablice[1].top() - tablice[0].bottom(), redak.height()) << redak.height();
+    EXPECT_LT(tablice[1].top() - tablice[0].bottom(), 2 * redak.height());
 }
 
 TEST(PdfWord, EmbedsOnlyVectorPictures) {
