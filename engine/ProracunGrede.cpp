@@ -114,7 +114,7 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     R.Mk = NajveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
     const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
     R.Mqp = NajveciMoment(nazovistalna).M;
-    R.KProgiba = KoeficijentProgiba(nazovistalna);
+    R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
     return OvojnicePoprecne(gsn);
 }
 

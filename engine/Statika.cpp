@@ -37,7 +37,11 @@ TDioPrije DioPrije(const TTeretRaspona& t, double x) {
 
 TTokSile Tok(const TRaspon& S, bool ovojnica) {
     TTokSile T;
-    T.promjene.reserve(2 * S.tereti.size());
+    std::size_t n = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        n += t.Sila ? 1 : 2;
+    T.promjene.resize(n);
+    auto p = T.promjene.begin();
     for (const TTeretRaspona& t : S.tereti) {
         const double RA = ReakcijaLijevo(t, S.L);
         T.V0 += RA;
@@ -46,10 +50,10 @@ TTokSile Tok(const TRaspon& S, bool ovojnica) {
         // outweighs its reaction.
         const bool doNule = ovojnica && t.Promjenjivo;
         if (t.Sila) {
-            T.promjene.push_back({t.x1, doNule ? -RA : -t.Iznos, 0});
+            *p++ = {t.x1, doNule ? -RA : -t.Iznos, 0};
         } else {
-            T.promjene.push_back({t.x1, 0, -t.Iznos});
-            T.promjene.push_back({doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos});
+            *p++ = {t.x1, 0, -t.Iznos};
+            *p++ = {doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos};
         }
     }
     std::sort(T.promjene.begin(), T.promjene.end(),
@@ -168,8 +172,7 @@ double KrajPrekoracenja(const TTokSile& T, double Vlim, double xOd, double xDo) 
     return presjek(xDo).value_or(xDo);
 }
 
-double KoeficijentProgiba(const TRaspon& S) {
-    const double M = NajveciMoment(S).M;
+double KoeficijentProgiba(const TRaspon& S, double M) {
     if (M <= 0)
         return 5.0 / 48.0;
     double progib = 0;

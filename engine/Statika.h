@@ -69,8 +69,8 @@ double SilaU(const TTokSile& T, double x, double silePune = 0);
 // exceeds Vlim; xOd when it falls to Vlim right there. The shear at xOd exceeds Vlim.
 double KrajPrekoracenja(const TTokSile& T, double Vlim, double xOd, double xDo);
 
-// Midspan deflection for unit EI divided by (the largest moment · L²): 5/48 for a uniform load,
-// 1/12 for a central force. 5/48 for a span without load.
-double KoeficijentProgiba(const TRaspon& S);
+// Midspan deflection for unit EI divided by (M · L²), M the span's largest moment: 5/48 for a
+// uniform load, 1/12 for a central force. 5/48 for a span without load.
+double KoeficijentProgiba(const TRaspon& S, double M);
 
 } // namespace trabion

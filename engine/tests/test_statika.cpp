@@ -59,8 +59,9 @@ TEST_P(StatikaRaspona, ReakcijeNajveciMomentIKoeficijentProgiba) {
     const TNajveciMoment m = NajveciMoment(s.S);
     EXPECT_NEAR(m.M, s.M, 1e-9);
     EXPECT_NEAR(m.x, s.x, 1e-9);
-    EXPECT_NEAR(KoeficijentProgiba(s.S), s.K, 1e-12);
-    EXPECT_NEAR(KoeficijentProgiba(s.S), ProgibIntegracijom(s.S) / (m.M * s.S.L * s.S.L), 1e-7);
+    EXPECT_NEAR(KoeficijentProgiba(s.S, m.M), s.K, 1e-12);
+    EXPECT_NEAR(KoeficijentProgiba(s.S, m.M), ProgibIntegracijom(s.S) / (m.M * s.S.L * s.S.L),
+                1e-7);
     // no section carries more than the largest moment
     for (int i = 0; i <= 600; ++i)
         EXPECT_LE(MomentURasponu(s.S, s.S.L * i / 600), m.M + 1e-9) << i;
