@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 using namespace trabion;
 
 static void BM_ProracunGrede_zadana(benchmark::State& state) {
@@ -30,3 +32,23 @@ static void BM_ProracunGrede_koraciDolje(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProracunGrede_koraciDolje);
+
+// Fifty extra loads, forces and part loads, permanent and variable, along the span.
+static void BM_ProracunGrede_pedesetTereta(benchmark::State& state) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    for (int i = 0; i < 50; ++i) {
+        const double a = 0.1 * i;
+        const TDjelovanje d = i % 3 == 0 ? TDjelovanje::Q : TDjelovanje::G;
+        if (i % 2 == 0)
+            U.tereti.push_back({d, TVrstaTereta::Sila, 5.0 + i % 7, a, std::nullopt});
+        else
+            U.tereti.push_back({d, TVrstaTereta::Dio, 2.0 + i % 5, a, std::min(a + 1.5, U.Lsv)});
+    }
+    TRez R;
+    for (auto _ : state) {
+        ProracunGrede(U, R);
+        benchmark::DoNotOptimize(R);
+    }
+}
+BENCHMARK(BM_ProracunGrede_pedesetTereta);

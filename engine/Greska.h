@@ -15,6 +15,10 @@ struct GreskaUlaza : std::runtime_error {
     // The TUlaz field a broken rule concerns, for the window to put the focus on; empty when the
     // rule names no single field.
     std::string Polje;
+    // For a rule of one extra load ("tereti"): its index (0-based) and its field ("djelovanje",
+    // "vrsta", "iznos", "a" or "b"); -1 and empty otherwise.
+    int Teret = -1;
+    std::string PoljeTereta;
 };
 
 // Arithmetic failure during the design.

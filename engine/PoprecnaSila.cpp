@@ -17,11 +17,43 @@ double ZaokruziGore5(double x) {
     return std::ceil(x / 5.0 - 1e-9) * 5.0;
 }
 
-void PoprecnaSila(const TUlaz& U, TRez& R) {
+TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn) {
+    return {OvojnicaSile(gsn), OvojnicaSile(Zrcaljeni(gsn))};
+}
+
+namespace {
+
+// Forces between the support face and the section d from it are not subtracted: they count in
+// full, with no reduction for loads near the support.
+double SilaNaUdaljenostiD(const TTokSile& T, const TRez& R) {
+    const double xd = R.ai + R.d / 100.0;
+    return SilaU(T, xd, xd);
+}
+
+// The longer of the two ends' stretches from the face to the last section within half the
+// clear span where the envelope exceeds Vlim, read as VEdRed reads it (m).
+double DuljinaZone(const TOvojnicePoprecne& o, const TRez& R, double Vlim) {
+    double duljina = 0;
+    for (const TTokSile* T : {&o.lijevo, &o.desno})
+        if (SilaNaUdaljenostiD(*T, R) > Vlim)
+            duljina = std::max(duljina,
+                               KrajPrekoracenja(*T, Vlim, R.ai + R.d / 100.0, R.Leff / 2.0) - R.ai);
+    return duljina;
+}
+
+} // namespace
+
+void PoprecnaSila(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice) {
     R.nKrakova = 2;
     R.zV = 0.9 * R.d;
-    R.VEdLez = R.VEd - R.pEd * R.ai;
-    R.VEdRed = R.VEd - R.pEd * (R.ai + R.d / 100.0);
+    if (ovojnice) {
+        R.VEdLez = std::max(SilaU(ovojnice->lijevo, R.ai), SilaU(ovojnice->desno, R.ai));
+        R.VEdRed = std::max(SilaNaUdaljenostiD(ovojnice->lijevo, R),
+                            SilaNaUdaljenostiD(ovojnice->desno, R));
+    } else {
+        R.VEdLez = R.VEd - R.pEd * R.ai;
+        R.VEdRed = R.VEd - R.pEd * (R.ai + R.d / 100.0);
+    }
 
     // VRd,c (6.2.2), d in cm, bw in cm
     R.CRdc = 0.18 / U.gamaC;
@@ -86,6 +118,8 @@ void PoprecnaSila(const TUlaz& U, TRez& R) {
     if (R.sLezaj >= R.sSredina || R.VEdRed <= Vlim) {
         R.LZona = 0;
         R.sLezaj = R.sSredina;
+    } else if (ovojnice) {
+        R.LZona = std::min(ZaokruziGore5(100.0 * DuljinaZone(*ovojnice, R, Vlim)), 50.0 * U.Lsv);
     } else {
         const double xm = (R.VEd - Vlim) / R.pEd; // m from the support line
         R.LZona = std::min(ZaokruziGore5(100.0 * (xm - R.ai)), 50.0 * U.Lsv);

@@ -1,13 +1,23 @@
 // Shear design and the stirrup positions.
 #pragma once
 
+#include "Statika.h"
 #include "Zapisi.h"
 
 namespace trabion {
 
+// The ULS shear envelopes of a span toward its left and its right support, each from its own
+// support line.
+struct TOvojnicePoprecne {
+    TTokSile lijevo;
+    TTokSile desno;
+};
+TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn);
+
 double ZaokruziDolje25(double x);
 double ZaokruziGore5(double x);
-void PoprecnaSila(const TUlaz& U, TRez& R);
+// Without envelopes the shear is that of the uniform loads alone, a straight line from VEd.
+void PoprecnaSila(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice = nullptr);
 void RasporedSpona(const TUlaz& U, TRez& R);
 
 // The struts resist the shear at the support face: VRd,max >= VEd.

@@ -3,9 +3,11 @@
 
 #include "engine/Greska.h"
 #include "engine/Iskaz.h"
+#include "engine/Kombinacije.h"
 #include "engine/PoprecnaSila.h"
 #include "engine/Savijanje.h"
 #include "engine/Sidrenje.h"
+#include "engine/Statika.h"
 #include "engine/Tablice.h"
 #include "engine/Uporabljivost.h"
 
@@ -91,6 +93,29 @@ void Djelovanja(const TUlaz& U, TRez& R) {
     R.VEd = R.pEd * R.Leff / 2.0;
     R.Mk = (R.gUk + U.q) * (R.Leff * R.Leff) / 8.0;
     R.Mqp = (R.gUk + U.psi2 * U.q) * (R.Leff * R.Leff) / 8.0;
+    R.RA = R.VEd;
+    R.RB = R.VEd;
+    R.xMEd = U.Lsv / 2.0;
+    R.KProgiba = 5.0 / 48.0;
+}
+
+// With extra loads the actions come from the statics of the span in each combination: the
+// largest moment of each, the larger ULS reaction, and the ULS shear envelopes the stirrups are
+// designed for.
+TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
+    const TRaspon gsn = RasponKombinacije(U, R, 1.35, 1.5);
+    const TReakcije reakcije = Reakcije(gsn);
+    R.RA = reakcije.RA;
+    R.RB = reakcije.RB;
+    R.VEd = std::max(R.RA, R.RB);
+    const TNajveciMoment najveci = NajveciMoment(gsn);
+    R.MEd = najveci.M;
+    R.xMEd = najveci.x - R.ai;
+    R.Mk = NajveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
+    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
+    R.Mqp = NajveciMoment(nazovistalna).M;
+    R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
+    return OvojnicePoprecne(gsn);
 }
 
 // Effective depths from the bars of the current pass.
@@ -151,7 +176,8 @@ void PostaviOdabir(TRez& R, const Odabir& o) {
 
 // One pass from the bars in R. With `zadrzano` the longitudinal bars in R are kept instead of
 // chosen anew (their warnings given), so every figure is that of those bars at their own depth.
-Odabir Prolaz(const TUlaz& U, TRez& R, const std::string* zadrzano) {
+Odabir Prolaz(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice,
+              const std::string* zadrzano) {
     R.xSpona.clear();
     R.Upozorenja.clear();
     Dubine(U, R);
@@ -169,7 +195,7 @@ Odabir Prolaz(const TUlaz& U, TRez& R, const std::string* zadrzano) {
     else
         OdaberiGornju(U, R);
     std::string upozorenjaSipki = R.Upozorenja;
-    PoprecnaSila(U, R);
+    PoprecnaSila(U, R, ovojnice);
     ProvjeriAritmetiku();
     return TrenutniOdabir(R, std::move(upozorenjaSipki));
 }
@@ -177,12 +203,13 @@ Odabir Prolaz(const TUlaz& U, TRez& R, const std::string* zadrzano) {
 // The bars of o evaluated at their own depth. The stirrups are still chosen; they settle within
 // a pass per diameter, as a larger stirrup only lessens the depth and so never asks for a
 // smaller one.
-TRez OcjenaOdabira(const TUlaz& U, const TRez& R, const Odabir& o) {
+TRez OcjenaOdabira(const TUlaz& U, const TRez& R, const TOvojnicePoprecne* ovojnice,
+                   const Odabir& o) {
     TRez Rx = R;
     PostaviOdabir(Rx, o);
     for (std::size_t i = 0; i <= PromjeriSpona.size(); ++i) {
         const int fiSpone = Rx.fiSpone;
-        Prolaz(U, Rx, &o.Upozorenja);
+        Prolaz(U, Rx, ovojnice, &o.Upozorenja);
         if (Rx.fiSpone == fiSpone)
             break;
     }
@@ -212,13 +239,13 @@ bool Bolji(const TRez& a, const TRez& b) {
 // When the bars still change after the sixth, the arrangements of the last passes are each
 // evaluated at their own depth and the best of them is kept, so that no figure belongs to bars
 // other than those shown.
-void UnutarnjaPetlja(const TUlaz& U, TRez& R) {
+void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice) {
     constexpr int prolaza = 6;
     constexpr int zadnjih = 4;
     std::vector<Odabir> odabiri;
     for (int prolaz = 1; prolaz <= prolaza; ++prolaz) {
         const Odabir prije = TrenutniOdabir(R, {});
-        Odabir odabir = Prolaz(U, R, nullptr);
+        Odabir odabir = Prolaz(U, R, ovojnice, nullptr);
         if (prolaz >= 2 && odabir.IsteDubine(prije))
             return;
         if (prolaz > prolaza - zadnjih)
@@ -230,7 +257,7 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R) {
         const auto isti = [&](const Odabir& o) { return o.IsteSipke(odabiri[i]); };
         if (std::any_of(odabiri.begin(), odabiri.begin() + i, isti))
             continue;
-        TRez Rx = OcjenaOdabira(U, R, odabiri[i]);
+        TRez Rx = OcjenaOdabira(U, R, ovojnice, odabiri[i]);
         if (!najbolji || Bolji(Rx, *najbolji))
             najbolji = std::move(Rx);
     }
@@ -246,6 +273,9 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
     Materijali(U, R);
     Geometrija(U, R);
     Djelovanja(U, R);
+    std::optional<TOvojnicePoprecne> ovojnice;
+    if (!U.tereti.empty())
+        ovojnice = DjelovanjaSTeretima(U, R);
     ProvjeriAritmetiku();
 
     int fiMax = Promjeri.back();
@@ -259,7 +289,7 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         R.nRed2 = 0;
         R.nDonja = 2;
         R.fiGornja = 12;
-        UnutarnjaPetlja(U, R);
+        UnutarnjaPetlja(U, R, ovojnice ? &*ovojnice : nullptr);
 
         if (R.Dvostruko)
             DodajUpozorenje(R, "Presjek je dvostruko armiran (muEd > muLim) – razmotrite veću "

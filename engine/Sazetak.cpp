@@ -8,6 +8,27 @@
 
 namespace trabion {
 
+namespace {
+
+// The extra loads as read, one line each, and where the largest moment acts.
+void DodajTerete(std::vector<std::string>& l, const TUlaz& U, const TRez& R, char separator) {
+    auto F = [separator](double v, int n) { return FiksniBroj(v, n, separator); };
+    for (std::size_t i = 0; i < U.tereti.size(); ++i) {
+        const TTeret& t = U.tereti[i];
+        std::string red = "Opterećenje " + std::to_string(i + 1) + ": " +
+                          (t.Djelovanje == TDjelovanje::G ? "G " : "Q ");
+        if (t.Vrsta == TVrstaTereta::Sila)
+            red += "sila " + F(t.Iznos, 2) + " kN, a = " + F(t.a, 3) + " m";
+        else
+            red += "na dijelu " + F(t.Iznos, 2) + " kN/m, a = " + F(t.a, 3) +
+                   " m, b = " + F(t.b.value_or(t.a), 3) + " m";
+        l.push_back(red);
+    }
+    l.push_back("MEd = " + F(R.MEd, 2) + " kNm na x = " + F(R.xMEd, 3) + " m");
+}
+
+} // namespace
+
 std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char separator) {
     auto F = [separator](double v, int n) { return FiksniBroj(v, n, separator); };
     auto V = [](bool ok) { return std::string(ok ? "ZADOVOLJAVA" : "*** NE ZADOVOLJAVA ***"); };
@@ -23,6 +44,8 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
                 " kN/m   pEd = " + F(R.pEd, 2) + " kN/m");
     l.push_back("MEd = " + F(R.MEd, 2) + " kNm   VEd = " + F(R.VEd, 2) +
                 " kN   Mk = " + F(R.Mk, 2) + "   Mqp = " + F(R.Mqp, 2) + " kNm");
+    if (!U.tereti.empty())
+        DodajTerete(l, U, R, separator);
     l.push_back("");
     l.push_back("SAVIJANJE (GSN)");
     l.push_back("  mu = " + F(R.muEd, 4) + "   x = " + F(R.x, 2) + " cm   x/d = " + F(R.xi, 3));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace trabion {
@@ -98,6 +99,37 @@ std::size_t BrojZnakova(std::string_view tekst) {
     return n;
 }
 
+// The extra loads: first their count, then each load's fields in the order of its table row.
+void ProvjeriTerete(const TUlaz& U) {
+    if (U.tereti.size() > NajviseTereta)
+        throw GreskaUlaza("Opterećenja može biti najviše " + std::to_string(NajviseTereta) + ".",
+                          "tereti");
+    for (std::size_t i = 0; i < U.tereti.size(); ++i) {
+        const TTeret& t = U.tereti[i];
+        auto odbij = [&](const char* polje, const char* poruka) {
+            GreskaUlaza e("Opterećenje " + std::to_string(i + 1) + ": " + poruka, "tereti");
+            e.Teret = int(i);
+            e.PoljeTereta = polje;
+            throw e;
+        };
+        if (t.Djelovanje != TDjelovanje::G && t.Djelovanje != TDjelovanje::Q)
+            odbij("djelovanje", "djelovanje mora biti G ili Q.");
+        const bool sila = t.Vrsta == TVrstaTereta::Sila;
+        if (!sila && t.Vrsta != TVrstaTereta::Dio)
+            odbij("vrsta", "vrsta mora biti sila ili dio.");
+        if (!(t.Iznos > 0 && t.Iznos <= 100000))
+            odbij("iznos", "iznos mora biti veći od 0 i najviše 100 000.");
+        if (!(t.a >= 0 && t.a <= U.Lsv))
+            odbij("a", "položaj a mora biti između 0 i svijetlog raspona Lsv.");
+        if (sila && t.b)
+            odbij("b", "za silu se ne zadaje kraj b.");
+        if (!sila && !t.b)
+            odbij("b", "zadajte kraj b opterećenja na dijelu raspona.");
+        if (!sila && !(*t.b > t.a && *t.b <= U.Lsv))
+            odbij("b", "kraj b mora biti veći od a i najviše svijetli raspon Lsv.");
+    }
+}
+
 } // namespace
 
 void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano) {
@@ -121,7 +153,7 @@ void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjih
         odbij("Zadana beff mora biti veća od bw.");
     if (U.cnom < 15 || U.cnom > 80)
         odbij("Zaštitni sloj treba biti između 15 i 80 mm.");
-    if (U.g < 0 || U.q < 0 || U.g + U.q <= 0)
+    if (U.g < 0 || U.q < 0 || (U.g + U.q <= 0 && U.tereti.empty()))
         odbij("Opterećenje mora biti pozitivno.");
     if (!(U.RH > 0 && U.RH < 100 && U.t0 > 0))
         odbij("RH mora biti između 0 i 100 %, a t0 veći od 0.");
@@ -155,6 +187,8 @@ void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjih
     odbijPolje("Klasa cementa mora biti S, N ili R.",
                {{U.KlasaCementa != 'S' && U.KlasaCementa != 'N' && U.KlasaCementa != 'R',
                  "KlasaCementa"}});
+
+    ProvjeriTerete(U);
 }
 
 } // namespace trabion

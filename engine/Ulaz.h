@@ -27,6 +27,9 @@ std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& na
 // Bar count as typed, rounded half to even (bounded to the 32-bit range; the rules reject
 // anything above 999 afterwards).
 int32_t BrojSipki(double procitano);
+// Extra loads a position may carry.
+inline constexpr std::size_t NajviseTereta = 50;
+
 // Throws GreskaUlaza with the first broken rule's message and the field it concerns. The counts
 // are checked as read.
 void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano);

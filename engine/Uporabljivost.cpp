@@ -176,7 +176,13 @@ void ProvjereGSU(const TUlaz& U, TRez& R) {
     R.rCsII = R.epsCs * R.alfaEEff * R.SekIIEff.S / R.SekIIEff.I;
     R.rCs = R.zeta * R.rCsII + (1.0 - R.zeta) * R.rCsI;
     R.rTot = R.rM + R.rCs;
-    R.Progib = (5.0 / 48.0) * ((100.0 * R.Leff) * (100.0 * R.Leff)) * R.rTot;
+    if (U.tereti.empty()) {
+        R.Progib = (5.0 / 48.0) * ((100.0 * R.Leff) * (100.0 * R.Leff)) * R.rTot;
+    } else {
+        // the shrinkage curvature keeps the uniform coefficient, as without extra loads
+        const double l0 = 100.0 * R.Leff;
+        R.Progib = R.KProgiba * (l0 * l0) * R.rM + (5.0 / 48.0) * (l0 * l0) * R.rCs;
+    }
     R.ProgibDop = 100.0 * R.Leff / U.ProgibL;
     R.ProgibOK = R.Progib <= R.ProgibDop;
 }

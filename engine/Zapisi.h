@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ struct TPozicija {
     std::string Naziv;
 };
 
+enum class TDjelovanje : uint8_t { G, Q };       // permanent or variable
+enum class TVrstaTereta : uint8_t { Sila, Dio }; // a force or a uniform load over part of the span
+
+// An extra load on the beam, downward. Positions along the clear span from the left support face.
+struct TTeret {
+    TDjelovanje Djelovanje = TDjelovanje::G;
+    TVrstaTereta Vrsta = TVrstaTereta::Sila;
+    double Iznos = 0; // kN for a force, kN/m for a part load
+    double a = 0;     // m, the force, or where the part load starts
+    // m, where a part load ends; empty for a force (a reader keeps a given one so that the rules
+    // can refuse it)
+    std::optional<double> b;
+};
+
 // Design input. Texts are UTF-8.
 struct TUlaz {
     std::string Oznaka;  // position mark
@@ -71,6 +86,9 @@ struct TUlaz {
     double phiZad = 0;       // given creep coefficient; 0 = computed
     int32_t BrojDonjih = 0;  // given bottom bar count; 0 = automatic
     int32_t BrojGornjih = 0; // given top bar count; 0 = automatic
+
+    // extra loads, at most 50
+    std::vector<TTeret> tereti;
 };
 
 // Design result; ProracunGrede rebuilds it from scratch.
@@ -106,6 +124,12 @@ struct TRez {
     double VEdRed = 0; // kN
     double Mk = 0;     // kNm
     double Mqp = 0;    // kNm
+    // ULS reactions (kN), where MEd acts (m from the left support face), and the midspan
+    // deflection of the quasi-permanent moment diagram for unit EI over Mqp·l0²
+    double RA = 0;
+    double RB = 0;
+    double xMEd = 0;
+    double KProgiba = 0;
     // depths and bending
     double d = 0;    // cm
     double a = 0;    // cm

@@ -1,0 +1,185 @@
+// Statics of a simply supported span under downward forces and part-span uniform loads.
+#include "engine/Statika.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace trabion {
+
+namespace {
+
+double Ukupno(const TTeretRaspona& t) {
+    return t.Sila ? t.Iznos : t.Iznos * (t.x2 - t.x1);
+}
+
+// Where the load's resultant stands.
+double Teziste(const TTeretRaspona& t) {
+    return t.Sila ? t.x1 : (t.x1 + t.x2) / 2.0;
+}
+
+double ReakcijaLijevo(const TTeretRaspona& t, double L) {
+    return Ukupno(t) * (L - Teziste(t)) / L;
+}
+
+// The part of the load standing before x: its total and its moment about x.
+struct TDioPrije {
+    double sila = 0;
+    double moment = 0;
+};
+
+TDioPrije DioPrije(const TTeretRaspona& t, double x) {
+    if (t.Sila)
+        return t.x1 < x ? TDioPrije{t.Iznos, t.Iznos * (x - t.x1)} : TDioPrije{};
+    const double duljina = std::clamp(x, t.x1, t.x2) - t.x1;
+    const double sila = t.Iznos * duljina;
+    return {sila, sila * (x - t.x1 - duljina / 2.0)};
+}
+
+TTokSile Tok(const TRaspon& S, bool ovojnica) {
+    TTokSile T;
+    std::size_t n = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        n += t.Sila ? 1 : 2;
+    T.promjene.resize(n);
+    auto p = T.promjene.begin();
+    for (const TTeretRaspona& t : S.tereti) {
+        const double RA = ReakcijaLijevo(t, S.L);
+        T.V0 += RA;
+        // A variable load that may be absent ends where its own share of the shear turns
+        // against the support: a force once passed, a part load where its passed part
+        // outweighs its reaction.
+        const bool doNule = ovojnica && t.Promjenjivo;
+        if (t.Sila) {
+            *p++ = {t.x1, doNule ? -RA : -t.Iznos, 0};
+        } else {
+            *p++ = {t.x1, 0, -t.Iznos};
+            *p++ = {doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos};
+        }
+    }
+    std::sort(T.promjene.begin(), T.promjene.end(),
+              [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; });
+    return T;
+}
+
+// Midspan deflection under a unit force at t, times EI (Maxwell: the deflection at t under a
+// unit force at midspan), and its integral from 0 to t for t up to L/2.
+double ProgibSile(double t, double L) {
+    t = std::min(t, L - t);
+    return t * (3.0 * L * L - 4.0 * t * t) / 48.0;
+}
+double IntegralProgiba(double t, double L) {
+    auto F = [L](double u) { return (1.5 * L * L * u * u - u * u * u * u) / 48.0; };
+    return t <= L / 2.0 ? F(t) : 2.0 * F(L / 2.0) - F(L - t);
+}
+
+} // namespace
+
+TReakcije Reakcije(const TRaspon& S) {
+    TReakcije R;
+    for (const TTeretRaspona& t : S.tereti) {
+        const double RA = ReakcijaLijevo(t, S.L);
+        R.RA += RA;
+        R.RB += Ukupno(t) - RA;
+    }
+    return R;
+}
+
+double MomentURasponu(const TRaspon& S, double x) {
+    double M = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        M += ReakcijaLijevo(t, S.L) * x - DioPrije(t, x).moment;
+    return M;
+}
+
+double SilaLijevoOd(const TRaspon& S, double x) {
+    double V = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        V += ReakcijaLijevo(t, S.L) - DioPrije(t, x).sila;
+    return V;
+}
+
+TNajveciMoment NajveciMoment(const TRaspon& S) {
+    const TReakcije R = Reakcije(S);
+    // A shear that rounding leaves a hair above zero between two forces is zero: the moment
+    // there is the same, and the leftmost place is taken.
+    const double nula = 1e-12 * (R.RA + R.RB);
+    const double x = KrajPrekoracenja(TokSile(S), nula, 0, S.L);
+    return {MomentURasponu(S, x), x};
+}
+
+TRaspon Zrcaljeni(const TRaspon& S) {
+    TRaspon Z{S.L, S.tereti};
+    for (TTeretRaspona& t : Z.tereti) {
+        const double x1 = t.x1;
+        t.x1 = t.Sila ? S.L - x1 : S.L - t.x2;
+        t.x2 = t.Sila ? t.x2 : S.L - x1;
+    }
+    return Z;
+}
+
+TTokSile TokSile(const TRaspon& S) {
+    return Tok(S, false);
+}
+
+TTokSile OvojnicaSile(const TRaspon& S) {
+    return Tok(S, true);
+}
+
+double SilaU(const TTokSile& T, double x, double silePune) {
+    double V = T.V0;
+    double nagib = 0;
+    double xp = 0;
+    for (const TPromjenaSile& p : T.promjene) {
+        if (p.x >= x)
+            break;
+        V += nagib * (p.x - xp);
+        xp = p.x;
+        if (p.x >= silePune)
+            V += p.skok;
+        nagib += p.nagib;
+    }
+    return V + nagib * (x - xp);
+}
+
+double KrajPrekoracenja(const TTokSile& T, double Vlim, double xOd, double xDo) {
+    if (xDo <= xOd)
+        return xOd;
+    double V = T.V0;
+    double nagib = 0;
+    double xp = 0;
+    // The stretch from xp (forces there passed) to `kraj`: where in it the shear falls to Vlim.
+    auto presjek = [&](double kraj) -> std::optional<double> {
+        const double pocetak = std::max(xp, xOd);
+        const double VPocetak = V + nagib * (pocetak - xp);
+        if (VPocetak <= Vlim)
+            return pocetak;
+        if (V + nagib * (kraj - xp) <= Vlim)
+            return pocetak + (VPocetak - Vlim) / -nagib;
+        return std::nullopt;
+    };
+    for (const TPromjenaSile& p : T.promjene) {
+        if (p.x > xOd) {
+            const double kraj = std::min(p.x, xDo);
+            if (const auto x = presjek(kraj))
+                return *x;
+            if (p.x >= xDo)
+                return xDo;
+        }
+        V += nagib * (p.x - xp) + p.skok;
+        xp = p.x;
+        nagib += p.nagib;
+    }
+    return presjek(xDo).value_or(xDo);
+}
+
+double KoeficijentProgiba(const TRaspon& S, double M) {
+    if (M <= 0)
+        return 5.0 / 48.0;
+    double progib = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        progib += t.Sila ? t.Iznos * ProgibSile(t.x1, S.L)
+                         : t.Iznos * (IntegralProgiba(t.x2, S.L) - IntegralProgiba(t.x1, S.L));
+    return progib / (M * S.L * S.L);
+}
+
+} // namespace trabion
