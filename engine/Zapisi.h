@@ -71,6 +71,13 @@ struct TUlaz {
     double phiZad = 0;       // given creep coefficient; 0 = computed
     int32_t BrojDonjih = 0;  // given bottom bar count; 0 = automatic
     int32_t BrojGornjih = 0; // given top bar count; 0 = automatic
+
+    // durability and fire
+    std::string RazredIzlozenosti; // exposure class, "" = none (no durability check)
+    double Dcdev = 0;              // mm, allowance for deviation Δc_dev
+    double VijekUporabe = 0;       // years, design working life (50 or 100)
+    double Pozar = 0;              // minutes of fire resistance R, 0 = none
+    std::string RazredCelika;      // ductility class of the reinforcement "A", "B" or "C"
 };
 
 // Design result; ProracunGrede rebuilds it from scratch.
@@ -232,6 +239,15 @@ struct TRez {
     double rTot = 0;      // 1/cm
     double Progib = 0;    // cm
     double ProgibDop = 0; // cm
+
+    // durability and fire resistance (zero where not asked)
+    std::string OznakaCelika;         // steel grade label, e.g. "B500B"
+    int32_t KonstrukcijskiRazred = 0; // structural class 1 to 6
+    double cMinDur = 0;               // mm
+    double cNomPotrebni = 0;          // mm, cover to the stirrups the exposure needs
+    double aPozar = 0;                // mm, axis distance of the bottom bars (mean of two rows)
+    double aPozarPotrebni = 0;        // mm, required axis distance, corner bars included
+
     // schedule, quantities, verdicts, warnings
     int32_t BrojPozicija = 0;
     std::array<TPozicija, 6> Pozicije;
@@ -244,6 +260,9 @@ struct TRez {
     bool NaprezanjaOK = false;
     bool PukotineOK = false;
     bool ProgibOK = false;
+    bool TrajnostOK = false; // true when no exposure class is given
+    bool PozarOK = false;    // true when no fire rating is given
+
     std::string Upozorenja; // "- " lines joined by CR LF
 };
 

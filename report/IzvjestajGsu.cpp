@@ -1,6 +1,8 @@
 // Chapter 7: the serviceability limit states.
 #include "report/IzvjestajDijelovi.h"
 
+#include "engine/Propisi.h"
+
 namespace trabion {
 
 void PisiUporabljivost(TSadrzaj& S) {
@@ -44,9 +46,14 @@ void PisiUporabljivost(TSadrzaj& S) {
     const double sigmaCDop = 0.6 * R.fck;
     const double sigmaCqpDop = 0.45 * R.fck;
     const double sigmaSDop = 0.8 * U.fyk;
-    S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) +
-                   " {leq} 0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
-               sigmaCDop >= R.sigmaC);
+    if (TlacnoNaprezanjeOgraniceno(U.RazredIzlozenosti))
+        S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) +
+                       " {leq} 0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
+                   sigmaCDop >= R.sigmaC);
+    else // 7.2(2) asks for it only where longitudinal cracks harm durability
+        S.Formula("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) +
+                  " MPa;  0,6{dot}f_ck = " + S.B(sigmaCDop, 1) +
+                  " MPa (informativno, razred izloženosti " + U.RazredIzlozenosti + ")");
     S.Provjera("{sigma}_c,qp = " + S.B(R.sigmaCqp, 1) +
                    " {leq} 0,45{dot}f_ck = " + S.B(sigmaCqpDop, 1) + " MPa",
                sigmaCqpDop >= R.sigmaCqp);
