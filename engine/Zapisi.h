@@ -72,12 +72,13 @@ struct TUlaz {
     int32_t BrojDonjih = 0;  // given bottom bar count; 0 = automatic
     int32_t BrojGornjih = 0; // given top bar count; 0 = automatic
 
-    // durability and fire
-    std::string RazredIzlozenosti; // exposure class, "" = none (no durability check)
-    double Dcdev = 0;              // mm, allowance for deviation Δc_dev
-    double VijekUporabe = 0;       // years, design working life (50 or 100)
-    double Pozar = 0;              // minutes of fire resistance R, 0 = none
-    std::string RazredCelika;      // ductility class of the reinforcement "A", "B" or "C"
+    // durability and fire, at their defaults already: a reader that fills only the older fields
+    // (the window) still gives a valid input
+    std::string RazredIzlozenosti;  // exposure class, "" = none (no durability check)
+    double Dcdev = 10;              // mm, allowance for deviation Δc_dev
+    double VijekUporabe = 50;       // years, design working life (50 or 100)
+    double Pozar = 0;               // minutes of fire resistance R, 0 = none
+    std::string RazredCelika = "B"; // ductility class of the reinforcement "A", "B" or "C"
 };
 
 // Design result; ProracunGrede rebuilds it from scratch.
