@@ -205,11 +205,11 @@ def statusi(mapa):
 
     put = os.path.join(mapa, "greska.trabion")
     pozicije = [pozicija(0), pozicija(1)]
-    pozicije[0]["dg"] = 1000  # rows 1 m apart leave no depth
+    pozicije[0]["dg"] = 1000  # rows 1 m apart would leave no depth: the rules refuse it now
     projekt(put, pozicije)
     rc, van, err = pokreni("--projekt", put, "--json")
-    provjeri(rc == 1 and err.startswith("Pozicija 1 (POZ 1000): Greška u proračunu: ")
-             and len(van.splitlines()) == 1, f"greška proračuna: izlaz {rc}, {err}")
+    provjeri(rc == 2 and err.startswith("Pozicija 1 (POZ 1000): Zrno agregata mora biti između 4 "
+                                        "i 63 mm."), f"zrno izvan granica: izlaz {rc}, {err}")
 
     pozicije[0]["dg"] = -5  # a broken input rule
     projekt(put, pozicije)
