@@ -1,10 +1,12 @@
 #include "Primjeri.h"
 
 #include "engine/Propisi.h"
+#include "engine/Sazetak.h"
 #include "engine/Trajnost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace trabion;
@@ -268,4 +270,72 @@ TEST(OznakaCelika, GranicaIRazred) {
                       U.RazredCelika = s.razred;
                   })),
                   s.oznaka);
+}
+
+// A beam whose only failed stress is σc ≤ 0,6·fck under the characteristic combination.
+TEST(Trajnost, TlacnoNaprezanjeSamoZaXDiXS) {
+    const auto greda = [](const char* razred) {
+        return Proracunaj(Zadani([&](TUlaz& U) {
+            U.Presjek = 0, U.bw = 25, U.h = 40, U.g = 20, U.q = 40, U.psi2 = 0;
+            U.RazredIzlozenosti = razred;
+        }));
+    };
+    const TRez bez = greda("");
+    ASSERT_GT(bez.sigmaC, 0.6 * bez.fck);
+    ASSERT_LE(bez.sigmaCqp, 0.45 * bez.fck);
+    ASSERT_LE(bez.sigmaS, 0.8 * 500);
+    EXPECT_FALSE(bez.NaprezanjaOK);
+    for (const char* x : {"X0", "XC1", "XC4"})
+        EXPECT_TRUE(greda(x).NaprezanjaOK) << x;
+    for (const char* x : {"XD1", "XD3", "XS1", "XS3"})
+        EXPECT_FALSE(greda(x).NaprezanjaOK) << x;
+}
+
+// The whole design with both checks asked: the new result fields and the summary's chapter.
+TEST(Trajnost, ProracunISazetak) {
+    const TUlaz U = Zadani([](TUlaz& u) {
+        u.RazredIzlozenosti = "XC3";
+        u.RazredBetona = 2;
+        u.cnom = 35;
+        u.Pozar = 60;
+        u.fyk = 550;
+        u.RazredCelika = "C";
+    });
+    const TRez R = Proracunaj(U);
+    ASSERT_EQ(R.fiDonja, 25);
+    ASSERT_EQ(R.nRed2, 0);
+    EXPECT_EQ(R.OznakaCelika, "B550C");
+    EXPECT_EQ(R.KonstrukcijskiRazred, 4);
+    EXPECT_EQ(R.cMinDur, 25);
+    EXPECT_EQ(R.cNomPotrebni, 35); // max(25; 25 − 8) + 10
+    EXPECT_TRUE(R.TrajnostOK);
+    EXPECT_DOUBLE_EQ(R.aPozar, 55.5); // 35 + 8 + 12,5
+    EXPECT_EQ(R.aPozarPotrebni, 25);  // b = 300 mm: the fourth combination, no corner rule
+    EXPECT_TRUE(R.PozarOK);
+    const auto l = SazetakRezultata(U, R, '.');
+    EXPECT_EQ(l[0], "TRABION POZ 411 – T-presjek, C30/37, B550C");
+    const auto naprezanja = std::find_if(
+        l.begin(), l.end(), [](const std::string& s) { return s.starts_with("  sigma_c = "); });
+    ASSERT_NE(naprezanja, l.end());
+    EXPECT_TRUE(naprezanja->starts_with("  sigma_c = 7.2 (informativno 18.0)   sigma_c,qp = "));
+    const auto i = std::find(l.begin(), l.end(), "TRAJNOST I POŽARNA OTPORNOST") - l.begin();
+    ASSERT_LT(std::size_t(i), l.size());
+    EXPECT_EQ(l[i - 1], "");
+    EXPECT_EQ(l[i + 1], "  XC3, vijek 50 god.: razred S4 (tabl. 4.3N)   cmin,dur = 25 mm (tabl. "
+                        "4.4N)");
+    EXPECT_EQ(l[i + 2], "  cmin,b = 8 / 25 mm   dc,dev = 10 mm   cnom = 35 mm  (cnom,req = 35 mm)");
+    EXPECT_EQ(l[i + 3],
+              "  wmax = 0.30 mm  (<= 0.30, tabl. 7.1N)   C30/37  (>= C30/37, tabl. E.1N)");
+    EXPECT_EQ(l[i + 4], "  ZADOVOLJAVA");
+    EXPECT_EQ(l[i + 5], "  R60: b = 300 mm   a = 55.5 mm  (potrebno 25.0 mm, EN 1992-1-2 tabl. "
+                        "5.5)   ZADOVOLJAVA");
+    EXPECT_EQ(l[i + 6], "");
+    EXPECT_EQ(l[i + 7], "ISKAZ");
+}
+
+TEST(Trajnost, SazetakBezPoglavljaKadNijeZadano) {
+    const TUlaz U = Zadani([](TUlaz& u) { u.Dcdev = 5, u.VijekUporabe = 100; });
+    const auto l = SazetakRezultata(U, Proracunaj(U), '.');
+    EXPECT_EQ(l.size(), 32u);
+    EXPECT_EQ(std::find(l.begin(), l.end(), "TRAJNOST I POŽARNA OTPORNOST"), l.end());
 }
