@@ -2,8 +2,9 @@
 
 #include "drawing/Nacrt.h"
 #include "drawing/Primitivi.h"
-#include "foundation/BrojTekst.h"
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
+#include "foundation/BrojTekst.h"
 
 #include <algorithm>
 #include <string>
@@ -102,7 +103,8 @@ void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
 
     // Bar schedule.
     t.Olovka();
-    d.Tekst(40, L.YTablice, "ISKAZ ARMATURE (B500B)", 0, naslov, true, false, Crna);
+    d.Tekst(40, L.YTablice, "ISKAZ ARMATURE (" + OznakaCelika(U) + ")", 0, naslov, true, false,
+            Crna);
     t.SjenaReda(C[0], Cn, red(0));
     const char* zaglavlje[] = {"Poz", "Oblik", "{fi} [mm]", "L [m]", "kom"};
     for (int j = 0; j < 5; ++j)
@@ -170,7 +172,7 @@ void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
     } redovi[] = {
         {beton, t.Broj(R.Vbeton, 3) + " m{3}"},
         {"Oplata", t.Broj(R.Oplata, 2) + " m{2}"},
-        {"Armatura B500B", t.Broj(P.M, 1) + " kg"},
+        {"Armatura " + OznakaCelika(U), t.Broj(P.M, 1) + " kg"},
         {"Utrošak armature", R.Vbeton > 0 ? t.Broj(P.M / R.Vbeton, 0) + " kg/m{3}" : ""},
     };
     for (int i = 0; i < 4; ++i) {

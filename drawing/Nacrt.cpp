@@ -5,6 +5,7 @@
 #include "drawing/Primitivi.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,8 @@ void TCrtanje::Naslov() {
     d.PostaviOlovku(Crna, 1, "TEKST", false);
     Natpis(d, L.SirinaLista / 2, L.YNaslova, "NACRT ARMATURE GREDE  " + U.Oznaka, 1, 28, true);
     Natpis(d, L.SirinaLista / 2, L.YNaslova + 32,
-           NazivPresjeka(U.Presjek) + "  {crta}  " + RazrediBetona.at(U.RazredBetona) +
-               ", B500B  {crta}  c = " + F(0, U.cnom) + " mm  {crta}  mjere u cm",
+           NazivPresjeka(U.Presjek) + "  {crta}  " + RazrediBetona.at(U.RazredBetona) + ", " +
+               OznakaCelika(U) + "  {crta}  c = " + F(0, U.cnom) + " mm  {crta}  mjere u cm",
            1, th);
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/Primitivi.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 #include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
 
@@ -200,9 +201,8 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     const auto razred = static_cast<std::size_t>(
         std::clamp<int32_t>(U.RazredBetona, 0, static_cast<int32_t>(RazrediBetona.size()) - 1));
     const std::string biljeska =
-        std::string(RazrediBetona[razred]) +
-        "  {crta}  B500B  {crta}  c = " + FormatBroja(0, U.cnom, separator) +
-        " mm  {crta}  mjere u cm";
+        std::string(RazrediBetona[razred]) + "  {crta}  " + OznakaCelika(U) +
+        "  {crta}  c = " + FormatBroja(0, U.cnom, separator) + " mm  {crta}  mjere u cm";
     d.Tekst((p.Lijevo + p.Desno) / 2, p.Dolje - th / 2 - 4, biljeska, 1, Zaokruzi(0.85 * th), false,
             false, Crna);
 }

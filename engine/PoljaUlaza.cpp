@@ -5,10 +5,10 @@
 
 namespace trabion {
 
-const std::array<TPoljeUlaza, 30>& PoljaUlaza() {
+const std::array<TPoljeUlaza, 35>& PoljaUlaza() {
     using V = VrstaPolja;
     using U = TUlaz;
-    static const std::array<TPoljeUlaza, 30> polja = {{
+    static const std::array<TPoljeUlaza, 35> polja = {{
         {"Oznaka", "Oznaka pozicije", V::Tekst, &U::Oznaka, std::string("POZ 411"), -1, 0},
         {"Presjek", "Poprečni presjek", V::Presjek, &U::Presjek, uint8_t{1}, -1, 1},
         {"Lsv", "Svijetli raspon Lsv [m]", V::Broj, &U::Lsv, 5.0, 0, 2},
@@ -42,13 +42,21 @@ const std::array<TPoljeUlaza, 30>& PoljaUlaza() {
          int32_t{0}, 21, 28},
         {"BrojGornjih", "Broj šipki gornje armature (Poz 2)", V::CijeliBroj, &U::BrojGornjih,
          int32_t{0}, 22, 29},
+        {"RazredIzlozenosti", "Razred izloženosti", V::Izbor, &U::RazredIzlozenosti, std::string(),
+         -1, 30},
+        {"Dcdev", "Odstupanje Δc,dev [mm]", V::Broj, &U::Dcdev, 10.0, -1, 31},
+        {"VijekUporabe", "Proračunski vijek uporabe [god.]", V::Broj, &U::VijekUporabe, 50.0, -1,
+         32},
+        {"Pozar", "Požarna otpornost R [min]", V::Broj, &U::Pozar, 0.0, -1, 33},
+        {"RazredCelika", "Razred duktilnosti čelika", V::Izbor, &U::RazredCelika, std::string("B"),
+         -1, 34},
     }};
     return polja;
 }
 
-const std::array<const TPoljeUlaza*, 30>& PoljaRedomUnosa() {
-    static const std::array<const TPoljeUlaza*, 30> redom = [] {
-        std::array<const TPoljeUlaza*, 30> r{};
+const std::array<const TPoljeUlaza*, 35>& PoljaRedomUnosa() {
+    static const std::array<const TPoljeUlaza*, 35> redom = [] {
+        std::array<const TPoljeUlaza*, 35> r{};
         for (const TPoljeUlaza& p : PoljaUlaza())
             r.at(p.Unos) = &p;
         return r;

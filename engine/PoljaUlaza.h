@@ -14,7 +14,8 @@
 namespace trabion {
 
 // How a field is typed and stored. The kind fixes the member's type: Tekst std::string, Broj
-// double, CijeliBroj and RazredBetona int32_t, DaNe bool, Presjek uint8_t, KlasaCementa char.
+// double, CijeliBroj and RazredBetona int32_t, DaNe bool, Presjek uint8_t, KlasaCementa char,
+// Izbor std::string.
 enum class VrstaPolja : uint8_t {
     Tekst,        // the mark
     Broj,         // a real number
@@ -23,6 +24,7 @@ enum class VrstaPolja : uint8_t {
     Presjek,      // section type index 0, 1, 2
     RazredBetona, // index into RazrediBetona
     KlasaCementa, // one letter
+    Izbor,        // one word of a fixed list (upper case), checked by the input rules
 };
 
 using ClanUlaza = std::variant<std::string TUlaz::*, uint8_t TUlaz::*, double TUlaz::*,
@@ -41,9 +43,12 @@ struct TPoljeUlaza {
 };
 
 // Every field, in TUlaz's declaration order.
-const std::array<TPoljeUlaza, 30>& PoljaUlaza();
+const std::array<TPoljeUlaza, 35>& PoljaUlaza();
+// The fields version 1 of the project file knew come first; the others are written to a project
+// only where they differ from their default.
+inline constexpr std::size_t BrojPoljaVerzije1 = 30;
 // The same fields in the order the window reads them (the order of its rules of reading).
-const std::array<const TPoljeUlaza*, 30>& PoljaRedomUnosa();
+const std::array<const TPoljeUlaza*, 35>& PoljaRedomUnosa();
 // The field of that name, or nullptr.
 const TPoljeUlaza* NadjiPolje(std::string_view ime);
 // The field shown in numeric row `red` (0 to 22).

@@ -9,6 +9,7 @@
 #include "engine/Sidrenje.h"
 #include "engine/Statika.h"
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 #include "engine/Uporabljivost.h"
 
 #include <algorithm>
@@ -121,14 +122,11 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
 // Effective depths from the bars of the current pass.
 void Dubine(const TUlaz& U, TRez& R) {
     const double c = U.cnom / 10.0;
-    const double a1 = R.fiSpone / 10.0 + c + PolumjerSipke(R.fiDonja);
-    if (R.nRed2 > 0) {
-        const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
-        const double a2 = a1 + R.fiDonja / 10.0 + sv;
+    const auto [a1, a2] = OsiDonjihRedova(U, R);
+    if (R.nRed2 > 0)
         R.a = (R.nRed1 * a1 + R.nRed2 * a2) / (R.nRed1 + R.nRed2);
-    } else {
+    else
         R.a = a1;
-    }
     R.d = U.h - R.a;
     R.d2 = R.fiSpone / 10.0 + c + PolumjerSipke(R.fiGornja);
     R.dGor = U.h - R.d2;
@@ -266,9 +264,16 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice)
 
 } // namespace
 
+TOsiRedova OsiDonjihRedova(const TUlaz& U, const TRez& R) {
+    const double a1 = R.fiSpone / 10.0 + U.cnom / 10.0 + PolumjerSipke(R.fiDonja);
+    const double sv = std::max(std::max(double(R.fiDonja), 20.0), U.dg + 5.0) / 10.0;
+    return {a1, a1 + R.fiDonja / 10.0 + sv};
+}
+
 void ProracunGrede(const TUlaz& U, TRez& R) {
     R = TRez{};
     std::feclearexcept(FE_ALL_EXCEPT);
+    R.OznakaCelika = OznakaCelika(U);
 
     Materijali(U, R);
     Geometrija(U, R);
@@ -334,6 +339,8 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         DodajUpozorenje(R, "Progib premašuje dopušteni – povećajte visinu presjeka.");
     if (!R.NaprezanjaOK)
         DodajUpozorenje(R, "Prekoračena granična naprezanja u GSU.");
+    ProvjeraTrajnosti(U, R);
+    ProvjeraPozara(U, R);
 }
 
 } // namespace trabion

@@ -1,6 +1,8 @@
 #include "engine/Sazetak.h"
 
 #include "engine/PoprecnaSila.h"
+#include "engine/Propisi.h"
+#include "engine/SazetakTrajnosti.h"
 #include "engine/Tablice.h"
 #include "foundation/BrojTekst.h"
 
@@ -36,7 +38,7 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
 
     std::vector<std::string> l;
     l.push_back("TRABION " + U.Oznaka + " – " + NazivPresjeka(U.Presjek) + ", " +
-                RazrediBetona.at(U.RazredBetona) + ", B500B");
+                RazrediBetona.at(U.RazredBetona) + ", " + R.OznakaCelika);
     l.push_back(std::string(78, '='));
     l.push_back("Leff = " + F(R.Leff, 3) + " m   beff = " + F(R.beff, 1) +
                 " cm   d = " + F(R.d, 2) + " cm");
@@ -88,13 +90,18 @@ std::vector<std::string> SazetakRezultata(const TUlaz& U, const TRez& R, char se
                 " promila   Ec,eff = " + F(R.EcEff, 2) + " GPa");
     l.push_back("  Mcr = " + F(R.Mcr, 2) + " kNm   " +
                 (R.Raspucan ? "presjek raspucan" : "presjek neraspucan"));
-    l.push_back("  sigma_c = " + F(R.sigmaC, 1) + " (<= " + F(0.6 * R.fck, 1) +
+    // without a verdict where the exposure does not limit it
+    const std::string granicaC = TlacnoNaprezanjeOgraniceno(U.RazredIzlozenosti)
+                                     ? "<= " + F(0.6 * R.fck, 1)
+                                     : "informativno " + F(0.6 * R.fck, 1);
+    l.push_back("  sigma_c = " + F(R.sigmaC, 1) + " (" + granicaC +
                 ")   sigma_c,qp = " + F(R.sigmaCqp, 1) + " (<= " + F(0.45 * R.fck, 1) +
                 ")   sigma_s = " + F(R.sigmaS, 0) + " (<= " + F(0.8 * U.fyk, 0) + ") MPa   " +
                 V(R.NaprezanjaOK));
     l.push_back("  wk = " + F(R.wk, 3) + " mm  (wmax = " + F(U.wmax, 2) + ")   " + V(R.PukotineOK));
     l.push_back("  progib v = " + F(R.Progib, 2) + " cm  (vlim = L/" + F(U.ProgibL, 0) + " = " +
                 F(R.ProgibDop, 2) + " cm)   " + V(R.ProgibOK));
+    DodajTrajnostIPozar(l, U, R, separator);
     l.push_back("");
     l.push_back("ISKAZ");
     l.push_back("  beton " + F(R.Vbeton, 3) + " m3   oplata " + F(R.Oplata, 2) + " m2   armatura " +

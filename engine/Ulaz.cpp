@@ -2,7 +2,10 @@
 
 #include "engine/Greska.h"
 #include "engine/PoljaUlaza.h"
+#include "engine/Propisi.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -31,6 +34,14 @@ char ProcitajKlasuCementa(std::string_view tekst) {
     if (t.size() != 1)
         return 0;
     return t[0] >= 'a' && t[0] <= 'z' ? char(t[0] - 'a' + 'A') : t[0];
+}
+
+std::string ProcitajIzbor(std::string_view tekst) {
+    std::string t = Obrezi(tekst);
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return t;
 }
 
 std::optional<double> ProcitajBroj(const std::string& tekst) {
@@ -130,6 +141,53 @@ void ProvjeriTerete(const TUlaz& U) {
     }
 }
 
+// Inclusive range; false for NaN.
+bool Izmedju(double v, double od, double doUkljucivo) {
+    return v >= od && v <= doUkljucivo;
+}
+
+template <class T, class E, std::size_t N>
+bool JedanOd(const T& v, const std::array<E, N>& dopusteni) {
+    return std::find(dopusteni.begin(), dopusteni.end(), v) != dopusteni.end();
+}
+
+// Limits that keep every accepted input inside the range the design's formulas are meant for:
+// without them absurd materials pass every check or end in the arithmetic guard.
+template <class Odbij> void ProvjeriGranice(const TUlaz& U, const Odbij& odbijPolje) {
+    odbijPolje("Granica popuštanja fyk mora biti između 400 i 600 MPa, a modul Es između 150 i "
+               "250 GPa.",
+               {{!Izmedju(U.fyk, 400, 600), "fyk"}, {!Izmedju(U.Es, 150, 250), "Es"}});
+    odbijPolje("Koeficijenti gama_c i gama_s moraju biti između 1,0 i 2,0, a alfa_cc između 0,8 i "
+               "1,0.",
+               {{!Izmedju(U.gamaC, 1, 2), "gamaC"},
+                {!Izmedju(U.gamaS, 1, 2), "gamaS"},
+                {!Izmedju(U.alfaCC, 0.8, 1), "alfaCC"}});
+    odbijPolje("Zrno agregata mora biti između 4 i 63 mm.", {{!Izmedju(U.dg, 4, 63), "dg"}});
+    odbijPolje(
+        "Starost betona t0 mora biti između 1 i 36500 dana, RH najmanje 20 %, a zadani "
+        "koeficijent puzanja najviše 10.",
+        {{!Izmedju(U.t0, 1, 36500), "t0"}, {!(U.RH >= 20), "RH"}, {U.phiZad > 10, "phiZad"}});
+    odbijPolje("Zadana beff može biti najviše 2000 cm, a g i q najviše 10000 kN/m.",
+               {{U.beffZad > 2000, "beffZad"}, {U.g > 10000, "g"}, {U.q > 10000, "q"}});
+    odbijPolje("Dopuštena širina pukotina mora biti između 0,05 i 1 mm, a granica progiba između "
+               "L/100 i L/10000.",
+               {{!Izmedju(U.wmax, 0.05, 1), "wmax"}, {!Izmedju(U.ProgibL, 100, 10000), "ProgibL"}});
+    odbijPolje("Svijetli raspon mora biti najmanje 1 m.", {{U.Lsv < 1, "Lsv"}});
+
+    odbijPolje("Razred izloženosti mora biti X0, XC1 do XC4, XD1 do XD3 ili XS1 do XS3 (prazno "
+               "bez provjere trajnosti).",
+               {{!U.RazredIzlozenosti.empty() && IndeksIzlozenosti(U.RazredIzlozenosti) < 0,
+                 "RazredIzlozenosti"}});
+    odbijPolje("Odstupanje zaštitnog sloja Δc,dev mora biti između 0 i 20 mm.",
+               {{!Izmedju(U.Dcdev, 0, 20), "Dcdev"}});
+    odbijPolje("Proračunski vijek uporabe mora biti 50 ili 100 godina.",
+               {{U.VijekUporabe != 50 && U.VijekUporabe != 100, "VijekUporabe"}});
+    odbijPolje("Požarna otpornost mora biti 0, 30, 60, 90, 120, 180 ili 240 minuta.",
+               {{!JedanOd(U.Pozar, PozarneOtpornosti), "Pozar"}});
+    odbijPolje("Razred duktilnosti čelika mora biti A, B ili C.",
+               {{!JedanOd(std::string_view(U.RazredCelika), RazrediCelika), "RazredCelika"}});
+}
+
 } // namespace
 
 void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano) {
@@ -178,16 +236,16 @@ void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjih
                {{!(U.dg > 0), "dg"}, {U.phiZad < 0, "phiZad"}, {U.beffZad < 0, "beffZad"}});
     if (!(U.fyk > 0 && U.Es > 0))
         odbij("Granica popuštanja fyk i modul Es moraju biti veći od 0.");
-    odbijPolje(
-        "Provjerite geometriju: raspon najviše 50 m, ležaj i visina najviše 500 cm, bw "
-        "najviše 1000 cm.",
-        {{U.Lsv > 50, "Lsv"}, {U.bsup > 500, "bsup"}, {U.h > 500, "h"}, {U.bw > 1000, "bw"}});
+    odbijPolje("Provjerite geometriju: raspon najviše 50 m, ležaj i visina najviše 500 cm, bw "
+               "najviše 600 cm.",
+               {{U.Lsv > 50, "Lsv"}, {U.bsup > 500, "bsup"}, {U.h > 500, "h"}, {U.bw > 600, "bw"}});
     odbijPolje("Oznaka pozicije može imati najviše 100 znakova.",
                {{BrojZnakova(U.Oznaka) > 100, "Oznaka"}});
     odbijPolje("Klasa cementa mora biti S, N ili R.",
                {{U.KlasaCementa != 'S' && U.KlasaCementa != 'N' && U.KlasaCementa != 'R',
                  "KlasaCementa"}});
 
+    ProvjeriGranice(U, odbijPolje);
     ProvjeriTerete(U);
 }
 

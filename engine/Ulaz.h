@@ -20,6 +20,8 @@ std::string Obrezi(std::string_view tekst);
 // The cement class as typed: trimmed and in upper case; 0 when that is not one byte, which the
 // rules then reject like any letter but S, N and R.
 char ProcitajKlasuCementa(std::string_view tekst);
+// A word of a fixed list as typed: trimmed and in upper case; the rules check it against the list.
+std::string ProcitajIzbor(std::string_view tekst);
 // Reads one typed number ('.' or ',' as decimal separator); nullopt when it is not a number.
 std::optional<double> ProcitajBroj(const std::string& tekst);
 // The message for a text that is not a number in the row with this label.

@@ -2,6 +2,8 @@
 // stresses (7.2), crack width (7.3.4) and long-term deflection (7.4.3).
 #include "engine/Uporabljivost.h"
 
+#include "engine/Propisi.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -142,8 +144,10 @@ void ProvjereGSU(const TUlaz& U, TRez& R) {
     R.sigmaS = R.alfaE * 100.0 * R.Mk * (R.d - R.SekII.x) / R.SekII.I * 10.0;
     R.sigmaCqp = 100.0 * R.Mqp * R.SekIIEff.x / R.SekIIEff.I * 10.0;
     R.sigmaSqp = R.alfaEEff * 100.0 * R.Mqp * (R.d - R.SekIIEff.x) / R.SekIIEff.I * 10.0;
+    // 0,6·fck is informative where the exposure does not ask for it (7.2(2)).
     R.NaprezanjaOK =
-        R.sigmaC <= 0.6 * R.fck && R.sigmaCqp <= 0.45 * R.fck && R.sigmaS <= 0.8 * U.fyk;
+        (R.sigmaC <= 0.6 * R.fck || !TlacnoNaprezanjeOgraniceno(U.RazredIzlozenosti)) &&
+        R.sigmaCqp <= 0.45 * R.fck && R.sigmaS <= 0.8 * U.fyk;
 
     R.hcef = std::min(std::min(2.5 * (U.h - R.d), (U.h - R.SekIIEff.x) / 3.0), U.h / 2.0);
     R.AcEff = U.bw * R.hcef;

@@ -87,6 +87,14 @@ struct TUlaz {
     int32_t BrojDonjih = 0;  // given bottom bar count; 0 = automatic
     int32_t BrojGornjih = 0; // given top bar count; 0 = automatic
 
+    // durability and fire, at their defaults already: a reader that fills only the older fields
+    // (the window) still gives a valid input
+    std::string RazredIzlozenosti;  // exposure class, "" = none (no durability check)
+    double Dcdev = 10;              // mm, allowance for deviation Δc_dev
+    double VijekUporabe = 50;       // years, design working life (50 or 100)
+    double Pozar = 0;               // minutes of fire resistance R, 0 = none
+    std::string RazredCelika = "B"; // ductility class of the reinforcement "A", "B" or "C"
+
     // extra loads, at most 50
     std::vector<TTeret> tereti;
 };
@@ -256,6 +264,15 @@ struct TRez {
     double rTot = 0;      // 1/cm
     double Progib = 0;    // cm
     double ProgibDop = 0; // cm
+
+    // durability and fire resistance (zero where not asked)
+    std::string OznakaCelika;         // steel grade label, e.g. "B500B"
+    int32_t KonstrukcijskiRazred = 0; // structural class 1 to 6
+    double cMinDur = 0;               // mm
+    double cNomPotrebni = 0;          // mm, cover to the stirrups the exposure needs
+    double aPozar = 0;                // mm, axis distance of the bottom bars (mean of two rows)
+    double aPozarPotrebni = 0;        // mm, required axis distance, corner bars included
+
     // schedule, quantities, verdicts, warnings
     int32_t BrojPozicija = 0;
     std::array<TPozicija, 6> Pozicije;
@@ -268,6 +285,9 @@ struct TRez {
     bool NaprezanjaOK = false;
     bool PukotineOK = false;
     bool ProgibOK = false;
+    bool TrajnostOK = false; // true when no exposure class is given
+    bool PozarOK = false;    // true when no fire rating is given
+
     std::string Upozorenja; // "- " lines joined by CR LF
 };
 

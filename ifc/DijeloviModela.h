@@ -43,6 +43,7 @@ struct TVrstaSipke {
     int32_t Promjer = 0;     // mm
     double Duljina = 0;      // mm, cut length
     std::string_view Tip;    // ".MAIN." or ".LIGATURE."
+    std::string_view Celik;  // steel grade label
 };
 
 // Writes one bar along `put` (swept disk, style, representation, placement, IFCREINFORCINGBAR),

@@ -1,6 +1,7 @@
 // Every bar of the design as an IFCREINFORCINGBAR, then containment, materials and properties.
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 #include "foundation/BrojTekst.h"
 #include "ifc/DijeloviModela.h"
 #include "markup/Tekst.h"
@@ -8,6 +9,39 @@
 #include <algorithm>
 
 namespace trabion {
+
+namespace {
+
+// The standard property sets of the fire rating and of the durability, on the beam `greda`
+// (a reference), each only when asked for.
+void TrajnostIPozarIfc(TIfcPisac& P, const std::string& greda, const TUlaz& U, const TRez& R) {
+    const auto skup = [&](std::string_view ime, const std::string& lista) {
+        const int32_t n =
+            P.Dodaj(IfcObjekt("IFCPROPERTYSET", IfcTekst(ime) + ",$,(" + lista + ")"));
+        P.Dodaj(IfcObjekt("IFCRELDEFINESBYPROPERTIES", "$,$,(" + greda + ")," + IfcRef(n)));
+    };
+    if (U.Pozar > 0) {
+        std::string lista;
+        DodajSvojstvo(P, lista, "FireRating",
+                      IfcLabel("R" + std::to_string(static_cast<int>(U.Pozar))));
+        skup("Pset_BeamCommon", lista);
+    }
+    if (!U.RazredIzlozenosti.empty()) {
+        // covers in mm, the model's length unit: to the main bars and to the stirrups
+        const auto duljina = [](double mm) {
+            return "IFCPOSITIVELENGTHMEASURE(" + IfcBroj(mm) + ")";
+        };
+        std::string lista;
+        DodajSvojstvo(P, lista, "ExposureClass", IfcLabel(U.RazredIzlozenosti));
+        DodajSvojstvo(P, lista, "StructuralClass",
+                      IfcLabel("S" + std::to_string(R.KonstrukcijskiRazred)));
+        DodajSvojstvo(P, lista, "ConcreteCover", duljina(U.cnom + R.fiSpone));
+        DodajSvojstvo(P, lista, "ConcreteCoverAtLinks", duljina(U.cnom));
+        skup("Pset_ConcreteElementGeneral", lista);
+    }
+}
+
+} // namespace
 
 int32_t DodajSipku(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G, TPut& put,
                    const TVrstaSipke& vrsta) {
@@ -27,11 +61,11 @@ int32_t DodajSipku(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G, TPut& put
     // Cross-section area in m², the model's area unit.
     const std::string povrsina = BrojSTockom(PovrsinaSipke(vrsta.Promjer) / 10000, 8);
     const int32_t sipka = P.Dodaj(
-        IfcObjekt("IFCREINFORCINGBAR", IfcTekst(vrsta.Ime) + "," + IfcTekst(vrsta.Opis) + "," +
-                                           oznaka + "," + IfcRef(polozaj) + "," + IfcRef(oblik) +
-                                           "," + oznaka + ",'B500B'," + IfcBroj(vrsta.Promjer) +
-                                           "," + povrsina + "," + IfcBroj(vrsta.Duljina) + "," +
-                                           std::string(vrsta.Tip) + ",.TEXTURED."));
+        IfcObjekt("IFCREINFORCINGBAR",
+                  IfcTekst(vrsta.Ime) + "," + IfcTekst(vrsta.Opis) + "," + oznaka + "," +
+                      IfcRef(polozaj) + "," + IfcRef(oblik) + "," + oznaka + "," +
+                      IfcTekst(vrsta.Celik) + "," + IfcBroj(vrsta.Promjer) + "," + povrsina + "," +
+                      IfcBroj(vrsta.Duljina) + "," + std::string(vrsta.Tip) + ",.TEXTURED."));
     put.clear();
     return sipka;
 }
@@ -51,6 +85,7 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
     const double fiD = R.fiDonja;
     const double fiG = R.fiGornja;
     const double fiS = R.fiSpone;
+    const std::string celik = OznakaCelika(U);
 
     std::vector<int32_t> sipke;
     TPut put;
@@ -68,13 +103,13 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
     const double xS = (c + PolumjerSipke(fiD)) * 10;
     const double zTop = (U.h - c - PolumjerSipke(fiD)) * 10;
     const double duljinaDonje = R.Pozicije[0].Duljina * 10;
-    const TVrstaSipke donja{"Poz 1", "Donja armatura, U-šipka", "1", R.fiDonja, duljinaDonje,
-                            ".MAIN."};
+    const TVrstaSipke donja{
+        "Poz 1", "Donja armatura, U-šipka", "1", R.fiDonja, duljinaDonje, ".MAIN.", celik};
     for (const double x : x1)
         uSipka(xS, Y(x), zTop, (U.h - y1) * 10, donja);
     // The second row's legs stand one bar diameter plus 5 mm further in.
     const TVrstaSipke drugiRed{
-        "Poz 1", "Donja armatura (2. red), U-šipka", "1", R.fiDonja, duljinaDonje, ".MAIN."};
+        "Poz 1", "Donja armatura (2. red), U-šipka", "1", R.fiDonja, duljinaDonje, ".MAIN.", celik};
     for (const double x : x2)
         uSipka(xS + fiD + 5, Y(x), zTop, (U.h - y2) * 10, drugiRed);
 
@@ -82,7 +117,8 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
     const double xS3 = (c + fiD / 10 + PolumjerSipke(fiG)) * 10;
     const double zBot = (U.h - (c + R.Pozicije[1].B - PolumjerSipke(fiG))) * 10;
     const TVrstaSipke gornja{"Poz 2",    "Gornja armatura, U-šipka", "2",
-                             R.fiGornja, R.Pozicije[1].Duljina * 10, ".MAIN."};
+                             R.fiGornja, R.Pozicije[1].Duljina * 10, ".MAIN.",
+                             celik};
     for (const double x : xGor)
         uSipka(xS3, Y(x), zBot, (U.h - yGor) * 10, gornja);
 
@@ -92,8 +128,8 @@ std::vector<int32_t> SipkeIfc(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G
     const double zB = (c + PolumjerSipke(fiS)) * 10;
     const double zT = H - zB;
     const double k = 0.7 * std::min((yR - yL) / 2, R.Pozicije[2].C * 10);
-    const TVrstaSipke spona{"Poz 3",     "Spona", "3", R.fiSpone, R.Pozicije[2].Duljina * 10,
-                            ".LIGATURE."};
+    const TVrstaSipke spona{"Poz 3",      "Spona", "3", R.fiSpone, R.Pozicije[2].Duljina * 10,
+                            ".LIGATURE.", celik};
     for (const double s : R.xSpona) {
         const double X = s * 10;
         DodajTocku(put, X, yL + k, zT - k - fiS);
@@ -117,7 +153,8 @@ void OdnosiISvojstva(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G,
                       "$,$,(" + greda + "," + listaSipki + ")," + IfcRef(O.Etaza)));
     const std::string beton = RazrediBetona.at(U.RazredBetona);
     const int32_t materijalBetona = P.Dodaj("IFCMATERIAL(" + IfcTekst(beton) + ",$,'Concrete')");
-    const int32_t materijalCelika = P.Dodaj("IFCMATERIAL('B500B',$,'Steel')");
+    const std::string celik = OznakaCelika(U);
+    const int32_t materijalCelika = P.Dodaj("IFCMATERIAL(" + IfcTekst(celik) + ",$,'Steel')");
     P.Dodaj(
         IfcObjekt("IFCRELASSOCIATESMATERIAL", "$,$,(" + greda + ")," + IfcRef(materijalBetona)));
     P.Dodaj(IfcObjekt("IFCRELASSOCIATESMATERIAL",
@@ -132,7 +169,7 @@ void OdnosiISvojstva(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G,
     };
     svojstvo("Presjek", IfcLabel(NazivPresjeka(U.Presjek)));
     svojstvo("Beton", IfcLabel(beton));
-    svojstvo("Armatura", IfcLabel("B500B"));
+    svojstvo("Armatura", IfcLabel(celik));
     svojstvo("bw [cm]", IfcReal(U.bw));
     svojstvo("h [cm]", IfcReal(U.h));
     if (U.Presjek != 0) {
@@ -155,6 +192,7 @@ void OdnosiISvojstva(TIfcPisac& P, const TOsnova& O, const TGredaIfc& G,
     svojstvo("Širina pukotina [mm]", IfcReal(R.wk));
     const int32_t skup = P.Dodaj(IfcObjekt("IFCPROPERTYSET", "'Trabion',$,(" + lista + ")"));
     P.Dodaj(IfcObjekt("IFCRELDEFINESBYPROPERTIES", "$,$,(" + greda + ")," + IfcRef(skup)));
+    TrajnostIPozarIfc(P, greda, U, R);
 }
 
 } // namespace trabion

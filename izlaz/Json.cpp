@@ -163,6 +163,12 @@ template <class V> void PoljaRezultata(const TRez& R, V& v) {
     v("rTot", R.rTot);
     v("Progib", R.Progib);
     v("ProgibDop", R.ProgibDop);
+    v("OznakaCelika", R.OznakaCelika);
+    v("KonstrukcijskiRazred", R.KonstrukcijskiRazred);
+    v("cMinDur", R.cMinDur);
+    v("cNomPotrebni", R.cNomPotrebni);
+    v("aPozar", R.aPozar);
+    v("aPozarPotrebni", R.aPozarPotrebni);
     v("BrojPozicija", R.BrojPozicija);
     v("Pozicije", R.Pozicije);
     v("Vbeton", R.Vbeton);
@@ -174,6 +180,8 @@ template <class V> void PoljaRezultata(const TRez& R, V& v) {
     v("NaprezanjaOK", R.NaprezanjaOK);
     v("PukotineOK", R.PukotineOK);
     v("ProgibOK", R.ProgibOK);
+    v("TrajnostOK", R.TrajnostOK);
+    v("PozarOK", R.PozarOK);
     v("Upozorenja", R.Upozorenja);
 }
 
@@ -267,7 +275,7 @@ struct TTekst {
 } // namespace
 
 std::string JsonLinija(const TUlaz& U, const TRez& R) {
-    std::string s = "{\"ulaz\":" + TTekst::Tekst(JsonUlaza(U)) + ",\"rez\":{";
+    std::string s = "{\"ulaz\":" + TTekst::Tekst(JsonUlaza(U, OpsegUlaza::SvaPolja)) + ",\"rez\":{";
     s.reserve(8192);
     TTekst t{s};
     PoljaRezultata(R, t);

@@ -91,6 +91,9 @@ TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& o
         case VrstaPolja::KlasaCementa:
             U.*std::get<char TUlaz::*>(p->Clan) = ProcitajKlasuCementa(v);
             break;
+        case VrstaPolja::Izbor:
+            U.*std::get<std::string TUlaz::*>(p->Clan) = ProcitajIzbor(v);
+            break;
         }
     }
     ProvjeriUlaz(U, donjih, gornjih);

@@ -56,6 +56,8 @@ const char* OpisVrste(VrstaPolja v) {
         return "cijeli broj od 0 do 6";
     case VrstaPolja::KlasaCementa:
         return "jedno slovo";
+    case VrstaPolja::Izbor:
+        return "tekst";
     }
     return "";
 }
@@ -107,6 +109,11 @@ bool Upisi(const TPoljeUlaza& p, const TVrijednost& v, TUlaz& U) {
         if (v.tip != Tip::Tekst || v.tekst->size() != 1)
             return false;
         U.*std::get<char TUlaz::*>(p.Clan) = (*v.tekst)[0];
+        return true;
+    case VrstaPolja::Izbor:
+        if (v.tip != Tip::Tekst)
+            return false;
+        U.*std::get<std::string TUlaz::*>(p.Clan) = *v.tekst;
         return true;
     }
     return false;
@@ -303,9 +310,9 @@ class TCitac {
         }
         const auto indeks = std::size_t(p - polja.data());
         Sljedece = indeks + 1;
-        if (PoljaPozicije & (1u << indeks))
+        if (PoljaPozicije & (uint64_t{1} << indeks))
             ZapamtiGresku("polje " + ime + " je navedeno dvaput.");
-        PoljaPozicije |= 1u << indeks;
+        PoljaPozicije |= uint64_t{1} << indeks;
         Polje = p;
     }
 
@@ -381,7 +388,7 @@ class TCitac {
     // the position being read
     std::size_t Broj = 0;
     TUlaz U;
-    uint32_t PoljaPozicije = 0;
+    uint64_t PoljaPozicije = 0; // one bit per field of PoljaUlaza
     std::size_t Sljedece = 0;
     const TPoljeUlaza* Polje = nullptr;
     bool OznakaPoznata = true;

@@ -6,17 +6,24 @@
 
 namespace trabion {
 
-nlohmann::ordered_json JsonUlaza(const TUlaz& U) {
+nlohmann::ordered_json JsonUlaza(const TUlaz& U, OpsegUlaza opseg) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const TPoljeUlaza& p : PoljaUlaza())
+    const auto& polja = PoljaUlaza();
+    for (std::size_t i = 0; i < polja.size(); ++i) {
+        const TPoljeUlaza& p = polja[i];
         std::visit(
             [&](auto clan) {
-                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(U.*clan)>, char>)
+                using T = std::remove_cvref_t<decltype(U.*clan)>;
+                if (opseg == OpsegUlaza::PoljaProjekta && i >= BrojPoljaVerzije1 &&
+                    U.*clan == std::get<T>(p.Zadano))
+                    return;
+                if constexpr (std::is_same_v<T, char>)
                     j[p.Ime] = std::string(1, U.*clan);
                 else
                     j[p.Ime] = U.*clan;
             },
             p.Clan);
+    }
     return j;
 }
 

@@ -1,5 +1,6 @@
-// The input as a JSON object, every field under its own name in TUlaz's order: the "ulaz" of a
-// design's JSON and one position of the project file.
+// The input as a JSON object, each field under its own name in TUlaz's order: the "ulaz" of a
+// design's JSON (every field) and one position of the project file (the fields version 1 did
+// not know only where they differ from their default).
 #pragma once
 
 #include "engine/Zapisi.h"
@@ -10,6 +11,7 @@ namespace trabion {
 
 // Numbers as JSON numbers, Presjek and RazredBetona as indices, KlasaCementa as a one-letter
 // text, VlastitaTezina as a boolean.
-nlohmann::ordered_json JsonUlaza(const TUlaz& U);
+enum class OpsegUlaza : uint8_t { SvaPolja, PoljaProjekta };
+nlohmann::ordered_json JsonUlaza(const TUlaz& U, OpsegUlaza opseg = OpsegUlaza::PoljaProjekta);
 
 } // namespace trabion

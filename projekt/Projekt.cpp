@@ -66,7 +66,7 @@ bool ImaProracun(const TPozicijaProjekta& P) {
 
 bool SveZadovoljava(const TRez& R) {
     return R.SavijanjeOK && R.PoprecnaOK && R.SidrenjeOK && R.NaprezanjaOK && R.PukotineOK &&
-           R.ProgibOK;
+           R.ProgibOK && R.TrajnostOK && R.PozarOK;
 }
 
 std::string SljedecaOznaka(const TProjekt& projekt, std::string_view oznaka) {

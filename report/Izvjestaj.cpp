@@ -1,6 +1,7 @@
 #include "report/Izvjestaj.h"
 
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 #include "projekt/TablicaRezultata.h"
 #include "report/Docx.h"
 #include "report/IzvjestajDijelovi.h"
@@ -20,6 +21,7 @@ void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R,
     PisiPoprecnuSilu(S);
     PisiSidrenje(S);
     PisiUporabljivost(S);
+    PisiTrajnostIPozar(S);
     PisiSazetak(S);
     PisiNacrtIIskaz(S, slikaNacrta);
 }
@@ -159,7 +161,8 @@ void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
         {"Dodatno stalno opterećenje", "g = " + S.B(U.g, 2) + " kN/m"},
         {"Uporabno opterećenje", "q = " + S.B(U.q, 2) + " kN/m;  {psi}_2 = " + S.B(U.psi2, 2)},
         {"Beton", beton},
-        {"Armatura", "B500B;  f_yk = " + S.B(U.fyk, 0) + " MPa;  {gama}_s = " + S.B(U.gamaS, 2)},
+        {"Armatura",
+         OznakaCelika(U) + ";  f_yk = " + S.B(U.fyk, 0) + " MPa;  {gama}_s = " + S.B(U.gamaS, 2)},
         {"Zaštitni sloj", "c_nom = " + S.B(U.cnom, 0) + " mm"},
         {"Najveće zrno agregata", "d_g = " + S.B(U.dg, 0) + " mm"},
         {"Dopuštena širina pukotina", "w_max = " + S.B(U.wmax, 2) + " mm"},

@@ -16,6 +16,7 @@ struct TSadrzaj {
     TWordVeza& W;
     const TUlaz& U;
     const TRez& R;
+    int Poglavlje = 8; // number of the next chapter after serviceability
 
     std::string B(double v, int decimala) const { return BrojTekst(v, decimala, W.Separator); }
     std::string E(double v) const { return BrojEksp(v, W.Separator); }
@@ -45,5 +46,9 @@ void PisiSidrenje(TSadrzaj& S);                                        // chapte
 void PisiUporabljivost(TSadrzaj& S);                                   // chapter 7
 void PisiSazetak(TSadrzaj& S);                                         // chapter 8
 void PisiNacrtIIskaz(TSadrzaj& S, const TSlikaDokumenta* slikaNacrta); // chapter 9
+
+// Whether the report has the durability and fire chapter: chapter 8, the next two move down.
+bool ImaTrajnostIliPozar(const TUlaz& U);
+void PisiTrajnostIPozar(TSadrzaj& S);
 
 } // namespace trabion

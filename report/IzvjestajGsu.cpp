@@ -1,6 +1,8 @@
 // Chapter 7: the serviceability limit states.
 #include "report/IzvjestajDijelovi.h"
 
+#include "engine/Propisi.h"
+
 namespace trabion {
 
 void PisiUporabljivost(TSadrzaj& S) {
@@ -47,9 +49,14 @@ void PisiUporabljivost(TSadrzaj& S) {
     const bool sigmaCOk = sigmaCDop >= R.sigmaC;
     const bool sigmaCqpOk = sigmaCqpDop >= R.sigmaCqp;
     const bool sigmaSOk = sigmaSDop >= R.sigmaS;
-    S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) + Odnos(sigmaCOk) +
-                   "0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
-               sigmaCOk);
+    if (TlacnoNaprezanjeOgraniceno(U.RazredIzlozenosti))
+        S.Provjera("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) + Odnos(sigmaCOk) +
+                       "0,6{dot}f_ck = " + S.B(sigmaCDop, 1) + " MPa",
+                   sigmaCOk);
+    else // 7.2(2) asks for it only where longitudinal cracks harm durability
+        S.Formula("{sigma}_c = M_k{dot}x/I_II = " + S.B(R.sigmaC, 1) +
+                  " MPa;  0,6{dot}f_ck = " + S.B(sigmaCDop, 1) +
+                  " MPa (informativno, razred izloženosti " + U.RazredIzlozenosti + ")");
     S.Provjera("{sigma}_c,qp = " + S.B(R.sigmaCqp, 1) + Odnos(sigmaCqpOk) +
                    "0,45{dot}f_ck = " + S.B(sigmaCqpDop, 1) + " MPa",
                sigmaCqpOk);

@@ -2,6 +2,7 @@
 #include "report/IzvjestajDijelovi.h"
 
 #include "engine/Tablice.h"
+#include "engine/Trajnost.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,12 +11,12 @@ namespace trabion {
 
 void PisiSazetak(TSadrzaj& S) {
     const TRez& R = S.R;
-    S.Naslov("8. Sažetak", 1);
+    S.Naslov(S.I(S.Poglavlje++) + ". Sažetak", 1);
     const std::string armatura = "Poz 1: " + S.I(R.nDonja) + "{fi}" + S.I(R.fiDonja) +
                                  ";  Poz 2: " + S.I(R.nGornja) + "{fi}" + S.I(R.fiGornja) +
                                  ";  Poz 3: {fi}" + S.I(R.fiSpone) + "/" + S.B(R.sLezaj, 1) + "–" +
                                  S.B(R.sSredina, 1);
-    const std::vector<std::string> sazetak = DvaStupca({
+    std::vector<std::string> sazetak = DvaStupca({
         {"Kontrola", "Rezultat"},
         {"Savijanje (GSN)", OcjenaTekst(R.SavijanjeOK)},
         {"Poprečna sila (GSN)", OcjenaTekst(R.PoprecnaOK)},
@@ -25,7 +26,16 @@ void PisiSazetak(TSadrzaj& S) {
         {"Progib (GSU)", "v = " + S.B(R.Progib, 2) + " cm – " + OcjenaTekst(R.ProgibOK)},
         {"Armatura", armatura},
     });
-    PisiTablicu(S.W, sazetak, 8, 2, 99);
+    // the verdicts asked for go with the others, before the bars
+    std::vector<std::string> dodatne;
+    if (!S.U.RazredIzlozenosti.empty())
+        dodatne.insert(dodatne.end(),
+                       {"Trajnost (" + S.U.RazredIzlozenosti + ")", OcjenaTekst(R.TrajnostOK)});
+    if (S.U.Pozar > 0)
+        dodatne.insert(dodatne.end(),
+                       {"Požarna otpornost R" + S.B(S.U.Pozar, 0), OcjenaTekst(R.PozarOK)});
+    sazetak.insert(sazetak.end() - 2, dodatne.begin(), dodatne.end());
+    PisiTablicu(S.W, sazetak, int(sazetak.size() / 2), 2, 99);
     if (!R.Upozorenja.empty()) {
         S.Odlomak("Upozorenja:", true);
         S.Odlomak(R.Upozorenja);
@@ -36,10 +46,10 @@ void PisiNacrtIIskaz(TSadrzaj& S, const TSlikaDokumenta* slikaNacrta) {
     const TUlaz& U = S.U;
     const TRez& R = S.R;
     S.W.WordSel.InsertBreak(wd::PageBreak);
-    S.Naslov("9. Nacrt armature i iskaz materijala", 1);
+    S.Naslov(S.I(S.Poglavlje++) + ". Nacrt armature i iskaz materijala", 1);
     UmetniSliku(S.W, slikaNacrta, 453);
 
-    S.Naslov("Iskaz armature B500B", 2);
+    S.Naslov("Iskaz armature " + OznakaCelika(U), 2);
     // A count outside the schedule's six entries would read past them.
     const int pozicija = std::clamp(R.BrojPozicija, 0, int(R.Pozicije.size()));
     std::vector<std::string> iskaz = {"Poz", "{fi} [mm]",  "Oblik",    "L [m]",
@@ -65,7 +75,7 @@ void PisiNacrtIIskaz(TSadrzaj& S, const TSlikaDokumenta* slikaNacrta) {
               (U.Presjek == 0 ? "" : " (rebro ispod ploče)") + ":  V = " + S.B(R.Vbeton, 3) +
               " m^3");
     S.Formula("Oplata (dno i bokovi rebra):  A = " + S.B(R.Oplata, 2) + " m^2");
-    S.Formula("Armatura B500B:  " + S.B(M, 1) + " kg  (" +
+    S.Formula("Armatura " + OznakaCelika(U) + ":  " + S.B(M, 1) + " kg  (" +
               S.B(M / std::max(R.Vbeton, 0.000001), 0) + " kg/m^3)");
 }
 

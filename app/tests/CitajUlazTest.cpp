@@ -206,7 +206,7 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
         {{{2, "1000.5"}, {0, "50"}},
          1,
          "Provjerite geometriju: raspon najviše 50 m, ležaj i visina najviše 500 cm, bw najviše "
-         "1000 cm.",
+         "600 cm.",
          2},
         {{{-1, QString(101, u'č')}}, 1, "Oznaka pozicije može imati najviše 100 znakova.", -1},
     };

@@ -207,16 +207,11 @@ def statusi(mapa):
 
     put = os.path.join(mapa, "greska.trabion")
     pozicije = [pozicija(0), pozicija(1)]
-    pozicije[0]["dg"] = 1000  # rows 1 m apart leave no depth
+    pozicije[0]["dg"] = 1000  # rows 1 m apart would leave no depth: the rules refuse it now
     projekt(put, pozicije)
     rc, van, err = pokreni("--projekt", put, "--json")
-    linije = van.splitlines()
-    provjeri(rc == 1 and err.startswith("Pozicija 1 (POZ 1000): Greška u proračunu: ")
-             and len(linije) == 2, f"greška proračuna: izlaz {rc}, {err}")
-    provjeri(json.loads(linije[0]) == {"oznaka": "POZ 1000",
-                                       "greska": err[len("Pozicija 1 (POZ 1000): "):].strip()}
-             and json.loads(linije[1])["ulaz"]["Oznaka"] == "POZ 1001",
-             "greška proračuna: red JSON-a pozicije\n" + van)
+    provjeri(rc == 2 and err.startswith("Pozicija 1 (POZ 1000): Zrno agregata mora biti između 4 "
+                                        "i 63 mm."), f"zrno izvan granica: izlaz {rc}, {err}")
 
     pozicije[0]["dg"] = -5  # a broken input rule
     projekt(put, pozicije)

@@ -82,7 +82,7 @@ TEST(TrabionCli, PoljaNaredbeIzDatotekeIPreko) {
 // with status 124).
 TEST(TrabionCli, NeispravanUlaz) {
     const std::string geometrija = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
-                                   "najviše 500 cm, bw najviše 1000 cm.\n";
+                                   "najviše 500 cm, bw najviše 600 cm.\n";
     const std::string koeficijenti =
         "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.\n";
     const std::string celik = "Granica popuštanja fyk i modul Es moraju biti veći od 0.\n";
@@ -129,7 +129,15 @@ TEST(TrabionCli, NeispravanUlaz) {
              Slucaj{"Lsv=50.01", geometrija},
              Slucaj{"bsup=501", geometrija},
              Slucaj{"h=500.5", geometrija},
-             Slucaj{"bw=1000.1", geometrija},
+             Slucaj{"bw=600.1", geometrija},
+             Slucaj{"Presjek=0 bw=700 RazredBetona=6 fyk=400", geometrija},
+             Slucaj{"gamaC=1e-300", "Koeficijenti gama_c i gama_s moraju biti između 1,0 i 2,0, "
+                                    "a alfa_cc između 0,8 i 1,0.\n"},
+             Slucaj{"fyk=10", "Granica popuštanja fyk mora biti između 400 i 600 MPa, a modul "
+                              "Es između 150 i 250 GPa.\n"},
+             Slucaj{"Lsv=0.3", "Svijetli raspon mora biti najmanje 1 m.\n"},
+             Slucaj{"Pozar=45",
+                    "Požarna otpornost mora biti 0, 30, 60, 90, 120, 180 ili 240 minuta.\n"},
              Slucaj{"'Oznaka=" + std::string(101, 'x') + "'", oznaka},
              Slucaj{"'Oznaka=" + std::string(16000, 'x') + "' --emf-nacrt '" + emf.string() + "'",
                     oznaka},
@@ -159,7 +167,7 @@ TEST(TrabionCli, NeispravanUlaz) {
 
 // At the limits every rule accepts; the cement class is read trimmed and in either case.
 TEST(TrabionCli, GraniceNovihPravila) {
-    const Izlaz iz = Pokreni("--json Presjek=0 Lsv=12 bsup=500 h=120 bw=1000 psi2=1 alfaCC=1 "
+    const Izlaz iz = Pokreni("--json Presjek=0 Lsv=12 bsup=500 h=120 bw=600 psi2=1 alfaCC=1 "
                              "phiZad=0 'KlasaCementa= r ' 'Oznaka=" +
                              std::string(100, 'x') + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;

@@ -17,6 +17,7 @@ bool VrstaOdgovaraClanu(const TPoljeUlaza& p) {
             using T = std::remove_cvref_t<decltype(std::declval<TUlaz&>().*clan)>;
             switch (p.Vrsta) {
             case VrstaPolja::Tekst:
+            case VrstaPolja::Izbor:
                 return std::is_same_v<T, std::string>;
             case VrstaPolja::Broj:
                 return std::is_same_v<T, double>;

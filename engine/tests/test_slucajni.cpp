@@ -2,6 +2,7 @@
 #include "Primjeri.h"
 
 #include "engine/Greska.h"
+#include "engine/Propisi.h"
 #include "engine/Ulaz.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,77 @@ TEST(SlucajneGrede, BrojkeIOcjenaPripadajuPrikazanimSipkama) {
         }
     }
     EXPECT_GT(proracunato, 2000);
+}
+
+namespace {
+
+// Any value the rules accept, each field's edges drawn often: a quarter of the draws take one of
+// the two edges (an open edge as a value just inside it).
+TUlaz UlazNaCijelomOpsegu(std::mt19937& gen) {
+    auto i = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    auto u = [&](double a, double b) {
+        switch (i(0, 7)) {
+        case 0:
+            return a;
+        case 1:
+            return b;
+        default:
+            return std::uniform_real_distribution<double>(a, b)(gen);
+        }
+    };
+    TUlaz U = test::Zadani();
+    U.Presjek = uint8_t(i(0, 2));
+    U.Lsv = u(1, 50);
+    U.bsup = u(1e-3, 500);
+    U.bw = u(15, 600);
+    U.h = u(20, 500);
+    U.hf = u(1e-3, U.h - 10);
+    U.RazmakL = i(0, 7) == 0 ? 1e300 : u(1e-3, 5000);
+    U.RazmakD = i(0, 7) == 0 ? 1e300 : u(1e-3, 5000);
+    U.beffZad = i(0, 3) == 0 ? u(U.bw + 1e-3, std::max(U.bw + 1e-3, 2000.0)) : 0;
+    U.g = u(0, 10000);
+    U.q = u(U.g > 0 ? 0 : 1e-3, 10000);
+    U.VlastitaTezina = i(0, 1) == 1;
+    U.psi2 = u(0, 1);
+    U.RazredBetona = i(0, 6);
+    U.fyk = u(400, 600);
+    U.Es = u(150, 250);
+    U.gamaC = u(1, 2);
+    U.gamaS = u(1, 2);
+    U.alfaCC = u(0.8, 1);
+    U.cnom = u(15, 80);
+    U.dg = u(4, 63);
+    U.wmax = u(0.05, 1);
+    U.ProgibL = u(100, 10000);
+    U.RH = u(20, 99.999);
+    U.t0 = u(1, 36500);
+    U.KlasaCementa = "SNR"[i(0, 2)];
+    U.phiZad = i(0, 1) == 0 ? u(0, 10) : 0;
+    U.BrojDonjih = i(0, 3) == 0 ? i(0, 1) == 0 ? 999 : i(2, 40) : 0;
+    U.BrojGornjih = i(0, 3) == 0 ? i(0, 1) == 0 ? 999 : i(2, 20) : 0;
+    U.RazredIzlozenosti = i(0, 1) == 0 ? "" : std::string(RazrediIzlozenosti[i(0, 10)]);
+    U.Dcdev = u(0, 20);
+    U.VijekUporabe = i(0, 1) == 0 ? 50 : 100;
+    U.Pozar = PozarneOtpornosti[i(0, 6)];
+    U.RazredCelika = std::string(RazrediCelika[i(0, 2)]);
+    return U;
+}
+
+} // namespace
+
+// No accepted input reaches the arithmetic guard, and every beam gets stirrups.
+TEST(SlucajneGrede, CijeliDopusteniOpsegBezGreskeISaSponama) {
+    std::mt19937 gen(2020);
+    int proracunato = 0;
+    for (int n = 0; n < 4000 && proracunato < 1500; ++n) {
+        const TUlaz U = UlazNaCijelomOpsegu(gen);
+        if (!Valjan(U))
+            continue;
+        TRez R;
+        ASSERT_NO_THROW(ProracunGrede(U, R)) << n;
+        ++proracunato;
+        ASSERT_GE(R.nSpona, 2) << n;
+        ASSERT_GE(R.Pozicije[2].Komada, 2) << n;
+    }
+    EXPECT_EQ(proracunato, 1500);
 }

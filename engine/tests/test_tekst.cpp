@@ -135,7 +135,7 @@ constexpr const char* Koeficijenti =
 constexpr const char* Zrno = "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i "
                              "beff ne smiju biti negativni.";
 constexpr const char* Granice = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
-                                "najviše 500 cm, bw najviše 1000 cm.";
+                                "najviše 500 cm, bw najviše 600 cm.";
 
 INSTANTIATE_TEST_SUITE_P(
     ProvjeriUlaz, PravilaUlaza,
@@ -205,9 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         PRAVILO_POLJA("RasponIznadPedeset", U.Lsv = 50.01, Granice, "Lsv"),
         PRAVILO_POLJA("SirokiLezaj", U.bsup = 500.1, Granice, "bsup"),
         PRAVILO_POLJA("VisokaGreda", U.h = 500.1, Granice, "h"),
-        PRAVILO_POLJA("SirokoRebro", U.bw = 1000.1, Granice, "bw"),
-        PRAVILO("NajvecaGeometrija", (U.Presjek = 0, U.bsup = 500, U.h = 500, U.bw = 1000),
-                nullptr),
+        PRAVILO_POLJA("SirokoRebro", U.bw = 600.1, Granice, "bw"),
+        PRAVILO("NajvecaGeometrija", (U.Presjek = 0, U.bsup = 500, U.h = 500, U.bw = 600), nullptr),
         PRAVILO("StoZnakovaOznake", U.Oznaka = std::string(100, 'a'), nullptr),
         PRAVILO("StoSlovaSKvacicom", U.Oznaka.clear();
                 for (int i = 0; i < 100; ++i) U.Oznaka += "ž", nullptr),
@@ -222,6 +221,87 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zaštitni sloj treba biti između 15 i 80 mm."),
         PRAVILO_POLJA("NovaPravilaRedom", (U.KlasaCementa = 'X', U.Lsv = 60, U.psi2 = 2),
                       "Koeficijent psi2 mora biti između 0 i 1.", "psi2")),
+    [](const auto& info) { return std::string(info.param.ime); });
+
+constexpr const char* Celik =
+    "Granica popuštanja fyk mora biti između 400 i 600 MPa, a modul Es između 150 i 250 GPa.";
+constexpr const char* Faktori =
+    "Koeficijenti gama_c i gama_s moraju biti između 1,0 i 2,0, a alfa_cc između 0,8 i 1,0.";
+constexpr const char* ZrnoGranice = "Zrno agregata mora biti između 4 i 63 mm.";
+constexpr const char* Puzanje = "Starost betona t0 mora biti između 1 i 36500 dana, RH najmanje "
+                                "20 %, a zadani koeficijent puzanja najviše 10.";
+constexpr const char* Velicine =
+    "Zadana beff može biti najviše 2000 cm, a g i q najviše 10000 kN/m.";
+constexpr const char* Uporabljivost = "Dopuštena širina pukotina mora biti između 0,05 i 1 mm, a "
+                                      "granica progiba između L/100 i L/10000.";
+constexpr const char* Raspon = "Svijetli raspon mora biti najmanje 1 m.";
+
+// The limits after the cement class, each on both sides of its edge, and the new fields.
+INSTANTIATE_TEST_SUITE_P(
+    GraniceUlaza, PravilaUlaza,
+    ::testing::Values(
+        PRAVILO("CelikNaGranicama", (U.fyk = 400, U.Es = 250), nullptr),
+        PRAVILO("CelikGornjeGranice", (U.fyk = 600, U.Es = 150), nullptr),
+        PRAVILO_POLJA("FykIspod", U.fyk = 399.9, Celik, "fyk"),
+        PRAVILO_POLJA("FykIznad", U.fyk = 600.1, Celik, "fyk"),
+        PRAVILO_POLJA("EsIspod", U.Es = 149.9, Celik, "Es"),
+        PRAVILO_POLJA("EsIznad", U.Es = 250.1, Celik, "Es"),
+        PRAVILO_POLJA("CementPrijeCelika", (U.KlasaCementa = 'X', U.fyk = 10),
+                      "Klasa cementa mora biti S, N ili R.", "KlasaCementa"),
+        PRAVILO("FaktoriNaGranicama", (U.gamaC = 1, U.gamaS = 2, U.alfaCC = 0.8), nullptr),
+        PRAVILO("FaktoriGornjeGranice", (U.gamaC = 2, U.gamaS = 1, U.alfaCC = 1), nullptr),
+        PRAVILO_POLJA("GamaCMali", U.gamaC = 0.99, Faktori, "gamaC"),
+        PRAVILO_POLJA("GamaCVelik", U.gamaC = 2.01, Faktori, "gamaC"),
+        PRAVILO_POLJA("GamaSVelik", U.gamaS = 2.01, Faktori, "gamaS"),
+        PRAVILO_POLJA("AlfaCCMali", U.alfaCC = 0.79, Faktori, "alfaCC"),
+        PRAVILO_POLJA("NultiFaktorPrvoStaroPravilo", U.gamaC = 0, Koeficijenti, "gamaC"),
+        PRAVILO_POLJA("SitniFaktorNovoPravilo", U.gamaC = 1e-300, Faktori, "gamaC"),
+        PRAVILO("ZrnoNaGranicama", U.dg = 4, nullptr),
+        PRAVILO("ZrnoGornjaGranica", U.dg = 63, nullptr),
+        PRAVILO_POLJA("ZrnoSitno", U.dg = 3.9, ZrnoGranice, "dg"),
+        PRAVILO_POLJA("ZrnoKrupno", U.dg = 63.1, ZrnoGranice, "dg"),
+        PRAVILO("PuzanjeNaGranicama", (U.t0 = 1, U.RH = 20, U.phiZad = 10), nullptr),
+        PRAVILO("StarostGornjaGranica", U.t0 = 36500, nullptr),
+        PRAVILO_POLJA("StarostMala", U.t0 = 0.99, Puzanje, "t0"),
+        PRAVILO_POLJA("StarostVelika", U.t0 = 36500.1, Puzanje, "t0"),
+        PRAVILO_POLJA("VlagaMala", U.RH = 19.9, Puzanje, "RH"),
+        PRAVILO_POLJA("PuzanjeVeliko", U.phiZad = 10.01, Puzanje, "phiZad"),
+        PRAVILO("VelicineNaGranicama", (U.beffZad = 2000, U.g = 10000, U.q = 10000), nullptr),
+        PRAVILO_POLJA("BeffVelikaIPravokutniku", (U.Presjek = 0, U.beffZad = 2000.1), Velicine,
+                      "beffZad"),
+        PRAVILO_POLJA("StalnoVeliko", U.g = 10000.1, Velicine, "g"),
+        PRAVILO_POLJA("UporabnoVeliko", U.q = 10000.1, Velicine, "q"),
+        PRAVILO("UporabljivostNaGranicama", (U.wmax = 0.05, U.ProgibL = 10000), nullptr),
+        PRAVILO("UporabljivostGornjeGranice", (U.wmax = 1, U.ProgibL = 100), nullptr),
+        PRAVILO_POLJA("PukotineUske", U.wmax = 0.049, Uporabljivost, "wmax"),
+        PRAVILO_POLJA("PukotineSiroke", U.wmax = 1.01, Uporabljivost, "wmax"),
+        PRAVILO_POLJA("ProgibStrog", U.ProgibL = 10000.1, Uporabljivost, "ProgibL"),
+        PRAVILO_POLJA("ProgibBlag", U.ProgibL = 99.9, Uporabljivost, "ProgibL"),
+        PRAVILO("RasponJedanMetar", U.Lsv = 1, nullptr),
+        PRAVILO_POLJA("RasponKratak", U.Lsv = 0.99, Raspon, "Lsv"),
+        PRAVILO("IzlozenostXS3", U.RazredIzlozenosti = "XS3", nullptr),
+        PRAVILO_POLJA("IzlozenostNepoznata", U.RazredIzlozenosti = "XC5",
+                      "Razred izloženosti mora biti X0, XC1 do XC4, XD1 do XD3 ili XS1 do XS3 "
+                      "(prazno bez provjere trajnosti).",
+                      "RazredIzlozenosti"),
+        PRAVILO("OdstupanjeNaGranicama", U.Dcdev = 0, nullptr),
+        PRAVILO("OdstupanjeGornjaGranica", U.Dcdev = 20, nullptr),
+        PRAVILO_POLJA("OdstupanjeNegativno", U.Dcdev = -0.1,
+                      "Odstupanje zaštitnog sloja Δc,dev mora biti između 0 i 20 mm.", "Dcdev"),
+        PRAVILO_POLJA("OdstupanjeVeliko", U.Dcdev = 20.1,
+                      "Odstupanje zaštitnog sloja Δc,dev mora biti između 0 i 20 mm.", "Dcdev"),
+        PRAVILO("StoGodina", U.VijekUporabe = 100, nullptr),
+        PRAVILO_POLJA("SedamdesetPetGodina", U.VijekUporabe = 75,
+                      "Proračunski vijek uporabe mora biti 50 ili 100 godina.", "VijekUporabe"),
+        PRAVILO("PozarR240", U.Pozar = 240, nullptr),
+        PRAVILO_POLJA("PozarR45", U.Pozar = 45,
+                      "Požarna otpornost mora biti 0, 30, 60, 90, 120, 180 ili 240 minuta.",
+                      "Pozar"),
+        PRAVILO("CelikRazredaC", U.RazredCelika = "C", nullptr),
+        PRAVILO_POLJA("CelikRazredaD", U.RazredCelika = "D",
+                      "Razred duktilnosti čelika mora biti A, B ili C.", "RazredCelika"),
+        PRAVILO_POLJA("CelikBezRazreda", U.RazredCelika.clear(),
+                      "Razred duktilnosti čelika mora biti A, B ili C.", "RazredCelika")),
     [](const auto& info) { return std::string(info.param.ime); });
 
 TEST(Sazetak, ZadanaGredaSTockom) {

@@ -35,9 +35,9 @@ TProjekt Primjer() {
     projekt.Pozicije.push_back(NovaPozicija(U));
     U.Oznaka = "POZ 412 Ž";
     U.Presjek = 2;
-    U.Lsv = 0.1 + 0.2;
+    U.Lsv = 1 + 0.1 + 0.2;
     U.g = 1e-7;
-    U.q = 123456789.125;
+    U.q = 9876.125;
     U.VlastitaTezina = false;
     U.RazredBetona = 6;
     U.KlasaCementa = 'R';
@@ -107,9 +107,9 @@ TEST(DatotekaProjekta, PisanjeCitanjePisanjeIsto) {
     const TUlaz& U = procitan.Pozicije[1].Ulaz;
     EXPECT_EQ(U.Oznaka, "POZ 412 Ž");
     EXPECT_EQ(U.Presjek, 2);
-    EXPECT_EQ(U.Lsv, 0.1 + 0.2); // shortest text that reads back to the same double
+    EXPECT_EQ(U.Lsv, 1 + 0.1 + 0.2); // shortest text that reads back to the same double
     EXPECT_EQ(U.g, 1e-7);
-    EXPECT_EQ(U.q, 123456789.125);
+    EXPECT_EQ(U.q, 9876.125);
     EXPECT_FALSE(U.VlastitaTezina);
     EXPECT_EQ(U.RazredBetona, 6);
     EXPECT_EQ(U.KlasaCementa, 'R');

@@ -324,14 +324,14 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedBody) {
         "N|[prijelom]",
         "H1|9. Nacrt armature i iskaz materijala",
         "N|[slika]",
-        "H2|Iskaz armature B500B",
+        "H2|Iskaz armature B550B",
         "TABLICA 5x7",
         "N|",
         "H2|Iskaz betona i oplate",
         "N|Beton C30/37:  V = 0,666 m^{3}",
         "N|Oplata (dno i bokovi rebra):  A = 6,79 m^{2}",
         // 89.14416 + 18.76469 + 25.40806 kg, over 0.6656 m³
-        "N|Armatura B500B:  133,3 kg  (200 kg/m^{3})",
+        "N|Armatura B550B:  133,3 kg  (200 kg/m^{3})",
         "N|",
     };
     const TDocxDokument d = Dokument(UlazPravokutni(), RezultatPravokutni());
@@ -355,7 +355,7 @@ TEST(IzvjestajCijeli, RectangularDoublyReinforcedTables) {
                   {"Dodatno stalno opterećenje", "g = 31,50 kN/m"},
                   {"Uporabno opterećenje", "q = 12,25 kN/m;  ψ_{2} = 0,60"},
                   {"Beton", "C30/37;  γ_{c} = 1,45;  α_{cc} = 0,85"},
-                  {"Armatura", "B500B;  f_{yk} = 550 MPa;  γ_{s} = 1,20"},
+                  {"Armatura", "B550B;  f_{yk} = 550 MPa;  γ_{s} = 1,20"},
                   {"Zaštitni sloj", "c_{nom} = 30 mm"},
                   {"Najveće zrno agregata", "d_{g} = 22 mm"},
                   {"Dopuštena širina pukotina", "w_{max} = 0,20 mm"},
