@@ -1,4 +1,4 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ namespace {
 
 struct CitajUlaz : ::testing::Test {
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     QString JedinaGreska() {
         if (dijalozi.Poruke.size() != 1 || dijalozi.Poruke[0].Vrsta != VrstaPoruke::Greska)
@@ -78,7 +78,7 @@ TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.Polja[s.polje]->setText(QString::fromUtf8(s.tekst));
         EXPECT_FALSE(f.CitajUlaz());
         ASSERT_EQ(d.Poruke.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.RgPresjekGumbi->button(s.presjek)->click();
         for (const auto& [i, tekst] : s.polja)
             f.Polja[i]->setText(tekst);
@@ -212,7 +212,7 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.resize(1200, 500);
         f.show();
         f.RgPresjekGumbi->button(s.presjek)->click();

@@ -1,4 +1,4 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/SlikaStranice.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
@@ -25,7 +25,7 @@ QByteArray Procitaj(const QString& put) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList Redovi(const TFormMain& w) {
+QStringList Redovi(const TUlaznaPloca& w) {
     return w.MemoRezultati->toPlainText().split('\n');
 }
 
@@ -41,7 +41,7 @@ int Obojeni(const QImage& slika, const QRect& r) {
 struct Naredbe : ::testing::Test {
     QTemporaryDir mapa;
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     void SetUp() override {
         ASSERT_TRUE(mapa.isValid());
@@ -206,7 +206,7 @@ TEST_F(Naredbe, DefaultNamesFromTheMark) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d; // cancels
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.EdOznaka->setText(QString::fromUtf8(s.oznaka));
         f.BtnDxf->click();
         f.BtnIfc->click();
@@ -312,7 +312,7 @@ TEST_F(Naredbe, ExportFailureShowsItsPrefixAndTheFile) {
 
 TEST_F(Naredbe, CommaLocaleInTheSummaryPointsInTheFiles) {
     TLazniDijalozi d;
-    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    TUlaznaPloca hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
     hr.BtnProracunaj->click();
     const QStringList r = Redovi(hr);
     ASSERT_GT(r.size(), 4);

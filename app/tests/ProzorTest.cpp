@@ -1,4 +1,4 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "engine/PoljaUlaza.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 struct Prozor : ::testing::Test {
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     QLabel* Natpis(const QString& tekst) {
         for (QLabel* l : w.ScrollUlaz->widget()->findChildren<QLabel*>())
@@ -252,7 +252,7 @@ TEST_F(Prozor, SectionTypeEnablesItsRows) {
 
 TEST_F(Prozor, CommaLocaleShowsCommas) {
     TLazniDijalozi d;
-    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    TUlaznaPloca hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
     EXPECT_EQ(hr.Polja[10]->text(), "0,3");
     EXPECT_EQ(hr.Polja[13]->text(), "1,5");
     EXPECT_EQ(hr.Polja[14]->text(), "1,15");
