@@ -1,9 +1,9 @@
 #include "app/Prozor.h"
 
-#include "app/UlaznaPloca.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Polozaj.h"
+#include "app/UlaznaPloca.h"
 #include "engine/Greska.h"
 #include "engine/Ulaz.h"
 

@@ -379,7 +379,8 @@ void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
         case KontrolaPolja::Gumbi:
             // A section index out of range (from a file) leaves no type chosen, and the rules
             // reject it.
-            if (QAbstractButton* tip = RgPresjekGumbi->button(U.*std::get<uint8_t TUlaz::*>(p.Clan))) {
+            if (QAbstractButton* tip =
+                    RgPresjekGumbi->button(U.*std::get<uint8_t TUlaz::*>(p.Clan))) {
                 tip->setChecked(true);
             } else if (QAbstractButton* odabran = RgPresjekGumbi->checkedButton()) {
                 RgPresjekGumbi->setExclusive(false);

@@ -51,8 +51,8 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
         else if (v.is_number())
             polja[ime] = v.dump(); // shortest text that reads back to the same double
         else
-            throw GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " + put +
-                              ".");
+            throw GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " +
+                              put + ".");
     }
     return polja;
 }

@@ -1,5 +1,6 @@
-#include "app/UlaznaPloca.h"
 #include "app/SlikaStranice.h"
+#include "app/UlaznaPloca.h"
+#include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
 
@@ -125,8 +126,9 @@ TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
 }
 
 TEST_F(Naredbe, EnterInAnInputControlCalculates) {
-    QWidget* kontrole[] = {w.Polja[0],          w.EdOznaka, w.RgPresjekGumbi->button(1),
-                           w.ChkVlastitaTezina, w.CbBeton,  w.Polja[22]};
+    QWidget* kontrole[] = {
+        w.Polja[0],       w.EdOznaka, w.RgPresjekGumbi->button(1), test::ChkVlastitaTezina(w),
+        test::CbBeton(w), w.Polja[22]};
     for (QWidget* k : kontrole) {
         for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
             w.MemoRezultati->clear();
