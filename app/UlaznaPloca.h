@@ -1,5 +1,5 @@
-// The main window: the input panel on the left, the results and the two drawings on the right,
-// and the four commands.
+// The panel of one position: the input fields on the left, laid out from the field table, the
+// results and the two drawings on the right, and the commands of the position's outputs.
 #pragma once
 
 #include "app/Dijalozi.h"
