@@ -1,6 +1,7 @@
 #include "app/Dokument.h"
 
 #include "engine/Tablice.h"
+#include "engine/Ulaz.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,7 +72,7 @@ std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U) {
     const int i = IndeksOznake(d.Projekt, U.Oznaka);
     if (i < 0 || std::size_t(i) == d.Odabrana)
         return {};
-    return "Oznaku \"" + U.Oznaka + "\" već ima pozicija " + std::to_string(i + 1) + ".";
+    return "Oznaku \"" + ZaPoruku(U.Oznaka) + "\" već ima pozicija " + std::to_string(i + 1) + ".";
 }
 
 } // namespace trabion

@@ -1,7 +1,7 @@
 // The report command: the report as a .docx in the temporary folder, embedding the two pages'
 // pictures as .emf made in memory, opened with the desktop's default application (where Word
 // would show it).
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
@@ -10,7 +10,7 @@
 
 namespace trabion {
 
-void TFormMain::BtnWordClick() {
+void TUlaznaPloca::BtnWordClick() {
     if (!CitajUlaz())
         return;
     std::optional<QString> greskaPrograma;

@@ -1,5 +1,5 @@
 // The design run, the results pages and the export commands of the selected position.
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
@@ -24,14 +24,14 @@ QString Tekst(const std::exception& e) {
 
 } // namespace
 
-void TFormMain::Proracun() {
+void TUlaznaPloca::Proracun() {
     ProracunGrede(Ulaz, Rez);
     PrikaziProracun();
     if (NakonProracuna)
         NakonProracuna(true);
 }
 
-void TFormMain::PrikaziProracun() {
+void TUlaznaPloca::PrikaziProracun() {
     MfPresjek.reset();
     MfNacrt.reset();
     // Painted when the handler returns, with whatever this run leaves (the prompt if it fails).
@@ -42,7 +42,7 @@ void TFormMain::PrikaziProracun() {
     PrikaziRezultate();
 }
 
-void TFormMain::OcistiStranice() {
+void TUlaznaPloca::OcistiStranice() {
     MfPresjek.reset();
     MfNacrt.reset();
     MemoRezultati->clear();
@@ -50,14 +50,14 @@ void TFormMain::OcistiStranice() {
     SlikaNacrt->update();
 }
 
-void TFormMain::PrikaziRezultate() {
+void TUlaznaPloca::PrikaziRezultate() {
     QStringList redovi;
     for (const std::string& redak : SazetakRezultata(Ulaz, Rez, Separator))
         redovi << QString::fromStdString(redak);
     MemoRezultati->setPlainText(redovi.join(u'\n'));
 }
 
-void TFormMain::BtnProracunajClick() {
+void TUlaznaPloca::BtnProracunajClick() {
     if (!CitajUlaz()) {
         if (NakonProracuna)
             NakonProracuna(false);
@@ -80,7 +80,7 @@ void TFormMain::BtnProracunajClick() {
         NakonProracuna(false);
 }
 
-void TFormMain::Izvoz(const TIzvoz& izvoz) {
+void TUlaznaPloca::Izvoz(const TIzvoz& izvoz) {
     if (!CitajUlaz())
         return;
     try {
@@ -97,7 +97,7 @@ void TFormMain::Izvoz(const TIzvoz& izvoz) {
     }
 }
 
-void TFormMain::BtnDxfClick() {
+void TUlaznaPloca::BtnDxfClick() {
     Izvoz({QStringLiteral("_nacrt.dxf"), QStringLiteral("Izvoz nacrta armature"),
            QStringLiteral("AutoCAD DXF (*.dxf)|*.dxf"), QStringLiteral("dxf"),
            [this](const std::string& put) { IzvozDxf(Ulaz, Rez, put, Separator); },
@@ -109,7 +109,7 @@ void TFormMain::BtnDxfClick() {
            QStringLiteral("Greška pri izvozu u DXF: ")});
 }
 
-void TFormMain::BtnIfcClick() {
+void TUlaznaPloca::BtnIfcClick() {
     Izvoz({QStringLiteral(".ifc"), QStringLiteral("Izvoz 3D modela"),
            QStringLiteral("IFC model (*.ifc)|*.ifc"), QStringLiteral("ifc"),
            [this](const std::string& put) { IzvozIfc(Ulaz, Rez, put, Separator); },

@@ -1,6 +1,6 @@
 // The report and the sheet as PDF and on paper: the commands of the "Izvještaj" and "Nacrt"
 // menus. Like every command, each reads the input and designs again first.
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
@@ -17,11 +17,11 @@ const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringL
 
 } // namespace
 
-TNatpisLista TFormMain::NatpisLista() const {
+TNatpisLista TUlaznaPloca::NatpisLista() const {
     return {Ulaz.Oznaka, NazivProjekta, DanasnjiDatum(), Separator};
 }
 
-void TFormMain::IzvjestajPdfClick() {
+void TUlaznaPloca::IzvjestajPdfClick() {
     Izvoz(
         {QStringLiteral("_izvjestaj.pdf"), QStringLiteral("Izvoz izvještaja u PDF"),
          QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
@@ -35,7 +35,7 @@ void TFormMain::IzvjestajPdfClick() {
          QStringLiteral("Greška pri izvozu izvještaja u PDF: ")});
 }
 
-void TFormMain::NacrtPdfClick() {
+void TUlaznaPloca::NacrtPdfClick() {
     const auto papir = Dijalozi.OdaberiStavku(QStringLiteral("Izvoz nacrta u PDF"),
                                               QStringLiteral("Format papira:"), Papiri, 0);
     if (!papir)
@@ -49,7 +49,7 @@ void TFormMain::NacrtPdfClick() {
            QStringLiteral("Greška pri izvozu nacrta u PDF: ")});
 }
 
-void TFormMain::IspisIzvjestajaClick() {
+void TUlaznaPloca::IspisIzvjestajaClick() {
     Ispis([this](QPrinter& pisac) {
         const TSlikaPdf presjek = Vektorska(*MfPresjek);
         const TSlikaPdf nacrt = Vektorska(*MfNacrt);
@@ -58,11 +58,11 @@ void TFormMain::IspisIzvjestajaClick() {
     });
 }
 
-void TFormMain::IspisNacrtaClick() {
+void TUlaznaPloca::IspisNacrtaClick() {
     Ispis([this](QPrinter& pisac) { return IspisiList(pisac, *MfNacrt, NatpisLista()); });
 }
 
-void TFormMain::Ispis(const std::function<bool(QPrinter&)>& ispisi) {
+void TUlaznaPloca::Ispis(const std::function<bool(QPrinter&)>& ispisi) {
     if (!CitajUlaz())
         return;
     const QString prefiks = QStringLiteral("Greška pri ispisu: ");

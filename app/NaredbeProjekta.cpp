@@ -2,7 +2,7 @@
 // folder, or one IFC model with every beam.
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
 #include "izlaz/IzlazProjekta.h"
 #include "izlaz/qt/IzlazDocx.h"

@@ -1,10 +1,11 @@
 #include "app/Prozor.h"
 
-#include "app/FormMain.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Polozaj.h"
+#include "app/UlaznaPloca.h"
 #include "engine/Greska.h"
+#include "engine/Ulaz.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -55,6 +56,13 @@ QIcon ZnakStanja(StanjePozicije s) {
     return QIcon(slika);
 }
 
+// The state's name as a sentence starts.
+QString NazivStanjaVelikim(StanjePozicije s) {
+    QString naziv = QString::fromUtf8(NazivStanja(s));
+    naziv[0] = naziv[0].toUpper();
+    return naziv;
+}
+
 QString OpisStanja(const TPozicijaProjekta& P) {
     const QString poruka = QString::fromStdString(P.Poruka);
     switch (P.Stanje) {
@@ -63,20 +71,20 @@ QString OpisStanja(const TPozicijaProjekta& P) {
     case StanjePozicije::NeZadovoljava:
         return QStringLiteral("Proračunata: neka provjera ne zadovoljava.");
     case StanjePozicije::NeispravanUlaz:
-        return QStringLiteral("Neispravan ulaz: ") + poruka;
+        return NazivStanjaVelikim(P.Stanje) + QStringLiteral(": ") + poruka;
     case StanjePozicije::GreskaProracuna:
         return QString::fromUtf8(PrefiksGreskeProracuna) + poruka;
     case StanjePozicije::NijeProracunata:
         break;
     }
-    return QStringLiteral("Nije proračunata.");
+    return NazivStanjaVelikim(StanjePozicije::NijeProracunata) + QStringLiteral(".");
 }
 
 } // namespace
 
 TProzor::TProzor(TDijalozi& dijalozi, const QLocale& lokalitet)
     : Dijalozi(dijalozi), Dok(NoviDokument()) {
-    Forma = new TFormMain(dijalozi, lokalitet);
+    Forma = new TUlaznaPloca(dijalozi, lokalitet);
     auto* sredina = new QWidget(this);
     auto* raspored = new QHBoxLayout(sredina);
     raspored->setContentsMargins(0, 0, 0, 0);
@@ -281,7 +289,8 @@ void TProzor::PanelIzmijenjen() {
         Forma->OcistiStranice();
         OsvjeziStavku(Dok.Odabrana);
     }
-    ListaPozicija->item(int(Dok.Odabrana))->setText(Forma->EdOznaka->text().trimmed());
+    ListaPozicija->item(int(Dok.Odabrana))
+        ->setText(QString::fromStdString(Obrezi(Forma->EdOznaka->text().toStdString())));
     OsvjeziNaslov();
 }
 

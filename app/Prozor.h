@@ -1,5 +1,5 @@
 // The program's window: the menu bar, the list of the project's positions and, beside it, the
-// input panel and pages of TFormMain acting on the selected position. The project itself, the
+// input panel and pages of TUlaznaPloca acting on the selected position. The project itself, the
 // recent files and the recovery copy live in their own files; this class joins them to the screen.
 #pragma once
 
@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace trabion {
 
-class TFormMain;
+class TUlaznaPloca;
 
 class TProzor : public QMainWindow {
   public:
@@ -61,7 +61,7 @@ class TProzor : public QMainWindow {
     // Unsaved changes, in the project or typed in the panel.
     bool Izmijenjen() const { return isWindowModified(); }
 
-    TFormMain* Forma = nullptr;
+    TUlaznaPloca* Forma = nullptr;
     QListWidget* ListaPozicija = nullptr;
     QPushButton* BtnDodaj = nullptr;
     QPushButton* BtnUdvostruci = nullptr;

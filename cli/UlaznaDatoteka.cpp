@@ -2,6 +2,7 @@
 
 #include "engine/Greska.h"
 #include "engine/Tablice.h"
+#include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "projekt/DatotekaProjekta.h"
 
@@ -21,7 +22,7 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
     const auto provjera = [&](int dubina, Json::parse_event_t dogadjaj, Json& vrijednost) {
         if (dogadjaj == Json::parse_event_t::key && dubina == 1 &&
             !kljucevi.insert(vrijednost.get<std::string>()).second)
-            throw GreskaUlaza("Polje " + vrijednost.get<std::string>() +
+            throw GreskaUlaza("Polje " + ZaPoruku(vrijednost.get<std::string>()) +
                               " je navedeno dvaput u datoteci " + put + ".");
         return true;
     };
@@ -31,6 +32,9 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
     } catch (const Json::exception&) {
         throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
     }
+    // The parser takes a NUL byte for the end of the text: what follows is trailing data.
+    if (tekst.find('\0') != std::string::npos)
+        throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
     if (!j.is_object())
         throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
 
@@ -47,7 +51,8 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
         else if (v.is_number())
             polja[ime] = v.dump(); // shortest text that reads back to the same double
         else
-            throw GreskaUlaza("Neispravna vrijednost polja " + ime + " u datoteci " + put + ".");
+            throw GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " +
+                              put + ".");
     }
     return polja;
 }
@@ -68,7 +73,7 @@ const TUlaz& OdabranaPozicija(const TProjekt& projekt, const std::string& put,
         if (broj >= 1 && broj <= pozicije.size())
             return pozicije[broj - 1].Ulaz;
     }
-    throw GreskaUlaza("U projektu nema pozicije " + n + ".");
+    throw GreskaUlaza("U projektu nema pozicije " + ZaPoruku(n) + ".");
 }
 
 } // namespace
@@ -77,8 +82,8 @@ TUlaznaDatoteka CitajUlaznuDatoteku(const std::string& put,
                                     const std::optional<std::string>& pozicija) {
     const std::string tekst = ProcitajDatoteku(put);
     TUlaznaDatoteka d;
-    const Json pregled = Json::parse(tekst, nullptr, false);
-    if (pregled.is_object() && pregled.contains("format")) {
+    // A project is read, and its errors placed, by the project's own reader.
+    if (ImaKljucFormata(tekst)) {
         d.Osnova = OdabranaPozicija(CitajProjekt(tekst), put, pozicija);
         return d;
     }

@@ -1,11 +1,11 @@
 // The one list of the input fields: every place that reads, writes or shows the fields of TUlaz
-// (the defaults, the window's rows, FIELD=VALUE, the JSON of a design, the project file) loops
-// over it instead of naming the fields again.
+// (the defaults, the window's panel, FIELD=VALUE, the JSON of a design, the project file) loops
+// over it instead of naming the fields again. A new field is one row here and its member in TUlaz.
 #pragma once
 
 #include "Zapisi.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +27,32 @@ enum class VrstaPolja : uint8_t {
     Izbor,        // one word of a fixed list (upper case), checked by the input rules
 };
 
+// The groups of the window's panel, top to bottom; each but the first under its heading.
+enum class GrupaPolja : uint8_t {
+    Pozicija,
+    Geometrija,
+    Opterecenje,
+    Materijal,
+    Uporabljivost,
+    Armatura,
+    Trajnost
+};
+
+// The control that shows a field in the panel.
+enum class KontrolaPolja : uint8_t {
+    Nema,    // not shown: the field keeps its default in the window
+    Tekst,   // a line of text
+    Broj,    // a line read as a number
+    Izbor,   // a drop-down list of the field's choices
+    Kvacica, // a check box
+    Gumbi,   // a row of option buttons, one per choice
+};
+
+// The section types (Presjek 0, 1, 2) a field applies to, one bit each.
+inline constexpr uint8_t SviPresjeci = 0b111;
+inline constexpr uint8_t PresjeciSPlocom = 0b110;
+inline constexpr uint8_t SamoT = 0b010;
+
 using ClanUlaza = std::variant<std::string TUlaz::*, uint8_t TUlaz::*, double TUlaz::*,
                                bool TUlaz::*, int32_t TUlaz::*, char TUlaz::*>;
 // Holds the alternative of the same type as the member.
@@ -38,23 +64,34 @@ struct TPoljeUlaza {
     VrstaPolja Vrsta;
     ClanUlaza Clan;
     VrijednostPolja Zadano; // the default input
-    int Red;                // index of the window's numeric row, -1 for the other controls
-    int Unos;               // place in the order the window reads its controls
+    GrupaPolja Grupa;
+    KontrolaPolja Kontrola;
+    uint8_t Presjeci = SviPresjeci;        // where the window enables it
+    const char* NatpisPoluT = nullptr;     // the label for the half-T section, where it differs
+    std::span<const char* const> Izbori{}; // the choices of a list or of option buttons
+    // The first project-file version that knows the field; a later field is written to a project
+    // only where it differs from its default, so a project that uses none stays version 1.
+    int Verzija = 1;
 };
 
-// Every field, in TUlaz's declaration order.
-const std::array<TPoljeUlaza, 35>& PoljaUlaza();
-// The fields version 1 of the project file knew come first; the others are written to a project
-// only where they differ from their default.
-inline constexpr std::size_t BrojPoljaVerzije1 = 30;
-// The same fields in the order the window reads them (the order of its rules of reading).
-const std::array<const TPoljeUlaza*, 35>& PoljaRedomUnosa();
+// Every field, in the order the window shows and reads them (the order of its rules of reading).
+std::span<const TPoljeUlaza> PoljaUlaza();
+// The same fields in TUlaz's declaration order: the order of every file and JSON object.
+const std::vector<const TPoljeUlaza*>& PoljaRedomZapisa();
 // The field of that name, or nullptr.
 const TPoljeUlaza* NadjiPolje(std::string_view ime);
-// The field shown in numeric row `red` (0 to 22).
-const TPoljeUlaza& PoljeReda(int red);
 // The field of a member, e.g. PoljeClana(&TUlaz::Oznaka).
 const TPoljeUlaza& PoljeClana(const ClanUlaza& clan);
+// The place of a field in PoljaUlaza().
+std::size_t IndeksPolja(const TPoljeUlaza& p);
+
+// Whether the window enables the field for a section type (none chosen: only the fields of all).
+bool VrijediZaPresjek(const TPoljeUlaza& p, int presjek);
+// The label of the field for a section type.
+std::string NatpisPolja(const TPoljeUlaza& p, uint8_t presjek);
+
+// Stores a value of the member's type in the field's member of U.
+void UpisiVrijednost(const TPoljeUlaza& p, const VrijednostPolja& v, TUlaz& U);
 
 // The member of a field of kind Broj.
 inline double TUlaz::*BrojcaniClan(const TPoljeUlaza& p) {

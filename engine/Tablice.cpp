@@ -3,19 +3,17 @@
 #include "engine/PoljaUlaza.h"
 
 #include <numbers>
-#include <type_traits>
 
 namespace trabion {
 
 void ZadaniUlaz(TUlaz& U) {
     U = TUlaz{};
     for (const TPoljeUlaza& p : PoljaUlaza())
-        std::visit(
-            [&](auto clan) {
-                using T = std::remove_reference_t<decltype(U.*clan)>;
-                U.*clan = std::get<T>(p.Zadano);
-            },
-            p.Clan);
+        UpisiVrijednost(p, p.Zadano, U);
+}
+
+const char* KratkiNazivPresjeka(uint8_t presjek) {
+    return KratkiNaziviPresjeka[presjek < KratkiNaziviPresjeka.size() ? presjek : 0];
 }
 
 std::string NazivPresjeka(uint8_t presjek) {

@@ -1,7 +1,6 @@
 #include "engine/Ulaz.h"
 
 #include "engine/Greska.h"
-#include "engine/PoljaUlaza.h"
 #include "engine/Propisi.h"
 
 #include <algorithm>
@@ -14,12 +13,6 @@
 #include <utility>
 
 namespace trabion {
-
-std::string NatpisPolja(int i, uint8_t presjek) {
-    if (i == 5 && presjek == 2)
-        return "Svijetli razmak do susj. rebra [cm]";
-    return PoljeReda(i).Natpis;
-}
 
 std::string Obrezi(std::string_view tekst) {
     while (!tekst.empty() && static_cast<unsigned char>(tekst.front()) <= ' ')
@@ -88,11 +81,13 @@ std::optional<double> ProcitajBroj(const std::string& tekst) {
 }
 
 std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& natpis) {
-    return "Neispravan broj: \"" + tekst + "\" (" + natpis + ")";
+    return "Neispravan broj: \"" + ZaPoruku(tekst) + "\" (" + natpis + ")";
 }
 
-int32_t BrojSipki(double procitano) {
-    const double n = std::nearbyint(procitano);
+int32_t BrojSipki(double procitano, const char* polje) {
+    const double n = std::trunc(procitano);
+    if (n != procitano)
+        throw GreskaUlaza("Broj šipki mora biti cijeli broj.", polje);
     if (n >= std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     if (n <= std::numeric_limits<int32_t>::min())
@@ -100,14 +95,37 @@ int32_t BrojSipki(double procitano) {
     return static_cast<int32_t>(n);
 }
 
-namespace {
-
-// Characters of a UTF-8 text: every byte but the continuation bytes.
+// Every byte but the continuation bytes starts a character.
 std::size_t BrojZnakova(std::string_view tekst) {
     std::size_t n = 0;
     for (const char c : tekst)
         n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
+}
+
+std::string ZaPoruku(std::string_view vrijednost) {
+    std::size_t znakova = 0;
+    for (std::size_t i = 0; i < vrijednost.size(); ++i) {
+        const bool pocetak = (static_cast<unsigned char>(vrijednost[i]) & 0xC0) != 0x80;
+        if (pocetak && ++znakova > NajviseZnakovaUPoruci)
+            return std::string(vrijednost.substr(0, i)) + "…";
+    }
+    return std::string(vrijednost);
+}
+
+namespace {
+
+// C0, DEL and C1: the characters that move the cursor, end a line or start a terminal's escape.
+bool ImaKontrolniZnak(std::string_view tekst) {
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const auto c = static_cast<unsigned char>(tekst[i]);
+        const bool c1 = c == 0xC2 && i + 1 < tekst.size() &&
+                        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F &&
+                        static_cast<unsigned char>(tekst[i + 1]) >= 0x80;
+        if (c < 0x20 || c == 0x7F || c1)
+            return true;
+    }
+    return false;
 }
 
 // The extra loads: first their count, then each load's fields in the order of its table row.
@@ -190,14 +208,14 @@ template <class Odbij> void ProvjeriGranice(const TUlaz& U, const Odbij& odbijPo
 
 } // namespace
 
-void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano) {
+void ProvjeriUlaz(const TUlaz& U) {
     auto odbij = [](const char* poruka) { throw GreskaUlaza(poruka); };
     const bool sPlocom = U.Presjek != 0;
 
     if (U.BrojDonjih < 0 || U.BrojDonjih == 1 || U.BrojGornjih < 0 || U.BrojGornjih == 1)
         odbij("Broj šipki mora biti 0 (automatski odabir) ili najmanje 2.");
     // A typo of a few zeros would otherwise ask every drawing and file for that many bars.
-    if (brojDonjihProcitano > 999 || brojGornjihProcitano > 999)
+    if (U.BrojDonjih > 999 || U.BrojGornjih > 999)
         odbij("Broj šipki može biti najviše 999.");
     if (!(U.Lsv > 0 && U.bsup > 0 && U.bw >= 15 && U.h >= 20))
         odbij("Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.");
@@ -241,6 +259,8 @@ void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjih
                {{U.Lsv > 50, "Lsv"}, {U.bsup > 500, "bsup"}, {U.h > 500, "h"}, {U.bw > 600, "bw"}});
     odbijPolje("Oznaka pozicije može imati najviše 100 znakova.",
                {{BrojZnakova(U.Oznaka) > 100, "Oznaka"}});
+    odbijPolje("Oznaka pozicije ne smije sadržavati kontrolne znakove.",
+               {{ImaKontrolniZnak(U.Oznaka), "Oznaka"}});
     odbijPolje("Klasa cementa mora biti S, N ili R.",
                {{U.KlasaCementa != 'S' && U.KlasaCementa != 'N' && U.KlasaCementa != 'R',
                  "KlasaCementa"}});

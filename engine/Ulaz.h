@@ -9,10 +9,6 @@
 
 namespace trabion {
 
-// The label numeric row i (0 to 22) shows for a section type: row 5 reads differently for the
-// half-T section.
-std::string NatpisPolja(int i, uint8_t presjek);
-
 // Without leading and trailing blanks and control characters (UTF-8 bytes of other characters
 // are all above the blank).
 std::string Obrezi(std::string_view tekst);
@@ -26,14 +22,19 @@ std::string ProcitajIzbor(std::string_view tekst);
 std::optional<double> ProcitajBroj(const std::string& tekst);
 // The message for a text that is not a number in the row with this label.
 std::string PorukaNeispravanBroj(const std::string& tekst, const std::string& natpis);
-// Bar count as typed, rounded half to even (bounded to the 32-bit range; the rules reject
-// anything above 999 afterwards).
-int32_t BrojSipki(double procitano);
+// A bar count as read into the field `polje`: throws GreskaUlaza for a number that is not whole;
+// bounded to the 32-bit range (the rules reject anything above 999 afterwards).
+int32_t BrojSipki(double procitano, const char* polje);
+// Throws GreskaUlaza with the first broken rule's message and the field it concerns.
+void ProvjeriUlaz(const TUlaz& U);
+
+// Characters (code points) of a UTF-8 text.
+std::size_t BrojZnakova(std::string_view tekst);
+// A typed value as a message repeats it: at most NajviseZnakovaUPoruci characters, a longer one
+// cut there and followed by "…".
+inline constexpr std::size_t NajviseZnakovaUPoruci = 40;
+std::string ZaPoruku(std::string_view vrijednost);
 // Extra loads a position may carry.
 inline constexpr std::size_t NajviseTereta = 50;
-
-// Throws GreskaUlaza with the first broken rule's message and the field it concerns. The counts
-// are checked as read.
-void ProvjeriUlaz(const TUlaz& U, double brojDonjihProcitano, double brojGornjihProcitano);
 
 } // namespace trabion

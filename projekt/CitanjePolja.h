@@ -9,8 +9,8 @@
 
 namespace trabion {
 
-// Field name -> value as typed, stored over `osnova` (the defaults, or a position of a project,
-// whose bar counts count as typed), then checked by the input rules. Throws GreskaUlaza with the
+// Field name -> value as typed, stored over `osnova` (the defaults, or a position of a project),
+// then checked by the input rules. Throws GreskaUlaza with the
 // window's message on bad input.
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova);
 

@@ -38,6 +38,12 @@ std::string CitajPozicije(std::string_view tekst,
 // this program writes); "" when there is none. Checks nothing else.
 std::string NazivProjekta(std::string_view tekst);
 
+// Whether the text has the top-level key "format" (before any syntax error): what a project file
+// is told apart by from a JSON object of input fields.
+bool ImaKljucFormata(std::string_view tekst);
+// "redak R, stupac S" of the byte at i of a text, both from 1.
+std::string RedakIStupac(std::string_view tekst, std::size_t i);
+
 // Writes the file whole or not at all; throws GreskaDatoteke.
 void SpremiProjekt(const TProjekt& projekt, const std::string& put);
 // Reads the file: GreskaDatoteke when it cannot be read, GreskaUlaza when it is not a valid

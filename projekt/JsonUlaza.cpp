@@ -8,22 +8,19 @@ namespace trabion {
 
 nlohmann::ordered_json JsonUlaza(const TUlaz& U, OpsegUlaza opseg) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    const auto& polja = PoljaUlaza();
-    for (std::size_t i = 0; i < polja.size(); ++i) {
-        const TPoljeUlaza& p = polja[i];
+    for (const TPoljeUlaza* p : PoljaRedomZapisa())
         std::visit(
             [&](auto clan) {
                 using T = std::remove_cvref_t<decltype(U.*clan)>;
-                if (opseg == OpsegUlaza::PoljaProjekta && i >= BrojPoljaVerzije1 &&
-                    U.*clan == std::get<T>(p.Zadano))
+                if (opseg == OpsegUlaza::PoljaProjekta && p->Verzija > 1 &&
+                    U.*clan == std::get<T>(p->Zadano))
                     return;
                 if constexpr (std::is_same_v<T, char>)
-                    j[p.Ime] = std::string(1, U.*clan);
+                    j[p->Ime] = std::string(1, U.*clan);
                 else
-                    j[p.Ime] = U.*clan;
+                    j[p->Ime] = U.*clan;
             },
-            p.Clan);
-    }
+            p->Clan);
     return j;
 }
 

@@ -38,7 +38,7 @@ void ProvjeriPoziciju(TPozicijaProjekta& P) {
     P.Poruka.clear();
     P.Stanje = StanjePozicije::NijeProracunata;
     try {
-        ProvjeriUlaz(P.Ulaz, P.Ulaz.BrojDonjih, P.Ulaz.BrojGornjih);
+        ProvjeriUlaz(P.Ulaz);
     } catch (const GreskaUlaza& e) {
         P.Stanje = StanjePozicije::NeispravanUlaz;
         P.Poruka = e.what();
@@ -65,8 +65,29 @@ bool ImaProracun(const TPozicijaProjekta& P) {
 }
 
 bool SveZadovoljava(const TRez& R) {
-    return R.SavijanjeOK && R.PoprecnaOK && R.SidrenjeOK && R.NaprezanjaOK && R.PukotineOK &&
-           R.ProgibOK && R.TrajnostOK && R.PozarOK;
+    const auto ocjene = OcjeneProvjera(R);
+    return std::all_of(ocjene.begin(), ocjene.end(), [](bool ok) { return ok; }) && R.TrajnostOK &&
+           R.PozarOK;
+}
+
+std::array<bool, 6> OcjeneProvjera(const TRez& R) {
+    return {R.SavijanjeOK, R.PoprecnaOK, R.SidrenjeOK, R.NaprezanjaOK, R.PukotineOK, R.ProgibOK};
+}
+
+const char* NazivStanja(StanjePozicije s) {
+    switch (s) {
+    case StanjePozicije::Zadovoljava:
+        return "zadovoljava";
+    case StanjePozicije::NeZadovoljava:
+        return "ne zadovoljava";
+    case StanjePozicije::NeispravanUlaz:
+        return "neispravan ulaz";
+    case StanjePozicije::GreskaProracuna:
+        return "greška u proračunu";
+    case StanjePozicije::NijeProracunata:
+        break;
+    }
+    return "nije proračunata";
 }
 
 std::string SljedecaOznaka(const TProjekt& projekt, std::string_view oznaka) {

@@ -4,6 +4,8 @@
 
 #include "engine/Zapisi.h"
 
+#include <array>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,6 +49,11 @@ void ProracunajPoziciju(TPozicijaProjekta& P);
 bool ImaProracun(const TPozicijaProjekta& P);
 // Every check of the design satisfied.
 bool SveZadovoljava(const TRez& R);
+// The verdicts of the six checks, in the order of the summary: bending, shear, anchorage,
+// stresses, cracks, deflection.
+std::array<bool, 6> OcjeneProvjera(const TRez& R);
+// The state as a table names it: "zadovoljava", "neispravan ulaz", "nije proračunata", ...
+const char* NazivStanja(StanjePozicije s);
 
 // The first mark after `oznaka` that no position of the project has: the number at its end
 // counts up ("POZ 411" -> "POZ 412", "A-09" -> "A-10"); a mark without one gets " 2", " 3"…

@@ -1,5 +1,7 @@
 #include "projekt/TablicaRezultata.h"
 
+#include "engine/Tablice.h"
+#include "engine/Ulaz.h"
 #include "foundation/BrojTekst.h"
 #include "projekt/CsvUlaza.h"
 
@@ -14,45 +16,14 @@ namespace {
 constexpr std::array<const char*, 6> Provjere = {"Savijanje",  "Poprečna", "Sidrenje",
                                                  "Naprezanja", "Pukotine", "Progib"};
 
-std::array<bool, 6> Ocjene(const TRez& R) {
-    return {R.SavijanjeOK, R.PoprecnaOK, R.SidrenjeOK, R.NaprezanjaOK, R.PukotineOK, R.ProgibOK};
-}
-
-const char* NazivStanja(StanjePozicije s) {
-    switch (s) {
-    case StanjePozicije::Zadovoljava:
-        return "zadovoljava";
-    case StanjePozicije::NeZadovoljava:
-        return "ne zadovoljava";
-    case StanjePozicije::NeispravanUlaz:
-        return "neispravan ulaz";
-    case StanjePozicije::GreskaProracuna:
-        return "greška u proračunu";
-    default:
-        return "nije proračunata";
-    }
-}
-
-const char* KratkiPresjek(uint8_t presjek) {
-    return presjek == 1 ? "T" : presjek == 2 ? "poluT" : "pravokutni";
-}
-
 std::string Presjek(const TUlaz& U, char decimalni) {
-    return std::string(KratkiPresjek(U.Presjek)) + " " + FormatBroja(1, U.bw, decimalni) + "/" +
-           FormatBroja(1, U.h, decimalni);
-}
-
-// UTF-8 code points.
-std::size_t Znakova(std::string_view tekst) {
-    std::size_t n = 0;
-    for (const char c : tekst)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
+    return std::string(KratkiNazivPresjeka(U.Presjek)) + " " + FormatBroja(1, U.bw, decimalni) +
+           "/" + FormatBroja(1, U.h, decimalni);
 }
 
 // Pads to `sirina` characters; a longer text is kept whole.
 void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool desno = false) {
-    const std::size_t znakova = Znakova(tekst);
+    const std::size_t znakova = BrojZnakova(tekst);
     const std::string praznine(sirina > znakova ? sirina - znakova : 0, ' ');
     if (desno)
         red += praznine;
@@ -65,7 +36,7 @@ void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool de
 constexpr std::size_t DuljinaPoruke = 60;
 
 std::string Skraceno(std::string_view tekst, std::size_t znakova) {
-    if (Znakova(tekst) <= znakova)
+    if (BrojZnakova(tekst) <= znakova)
         return std::string(tekst);
     std::size_t kraj = 0;
     for (std::size_t n = 0; n < znakova - 1; ++n)
@@ -108,7 +79,7 @@ std::string Spone(const TRez& R, char decimalni, std::string_view fi) {
 }
 
 std::size_t SirinaStupcaOznake(std::string_view oznaka) {
-    return std::max(SirinaOznake, Znakova(oznaka) + 1);
+    return std::max(SirinaOznake, BrojZnakova(oznaka) + 1);
 }
 
 std::string ZaglavljeTablice(std::size_t sirinaOznake) {
@@ -129,7 +100,7 @@ std::string RedTablice(const TPozicijaProjekta& P, char decimalni, std::size_t s
     const TUlaz& U = P.Ulaz;
     std::string s;
     Dodaj(s, U.Oznaka, sirinaOznake);
-    if (Znakova(U.Oznaka) >= sirinaOznake) // a longer mark keeps a blank before the next column
+    if (BrojZnakova(U.Oznaka) >= sirinaOznake) // a longer mark keeps a blank before the next column
         s += ' ';
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
     Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
@@ -140,7 +111,7 @@ std::string RedTablice(const TPozicijaProjekta& P, char decimalni, std::size_t s
     Dodaj(s, SipkeDonje(P.Rez), SirinaSipki);
     Dodaj(s, SipkeGornje(P.Rez), SirinaSipki);
     Dodaj(s, Spone(P.Rez, decimalni), SirinaSpona);
-    for (const bool ok : Ocjene(P.Rez))
+    for (const bool ok : OcjeneProvjera(P.Rez))
         Dodaj(s, ok ? "da" : "NE", 12);
     return s.substr(0, s.find_last_not_of(' ') + 1);
 }
@@ -164,7 +135,7 @@ std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni) 
     // the report's own sign: "3{fi}22" reads 3Ø22 there
     s.insert(s.end(), {SipkeDonje(P.Rez, "{fi}"), SipkeGornje(P.Rez, "{fi}"),
                        Spone(P.Rez, decimalni, "{fi}")});
-    for (const bool ok : Ocjene(P.Rez))
+    for (const bool ok : OcjeneProvjera(P.Rez))
         s.push_back(ok ? "da" : "NE");
     return s;
 }
@@ -198,7 +169,7 @@ std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
         (s += z) += ima ? FiksniBroj(v, decimala, decimalni) : std::string();
     };
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
-    polje(ulaz ? KratkiPresjek(U.Presjek) : "");
+    polje(ulaz ? KratkiNazivPresjeka(U.Presjek) : "");
     for (const auto& [v, decimala] : {std::pair{U.bw, 2}, {U.h, 2}, {U.Lsv, 3}})
         polje(ulaz ? FormatBroja(decimala, v, decimalni) : "");
     broj(R.MEd, 2);
@@ -209,7 +180,7 @@ std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
     broj(R.MasaArmature, 1);
     broj(R.wk, 3);
     broj(R.Progib, 2);
-    for (const bool ok : Ocjene(R))
+    for (const bool ok : OcjeneProvjera(R))
         polje(!ima ? "" : ok ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
     polje(NazivStanja(P.Stanje));
     polje(P.Poruka);

@@ -170,7 +170,7 @@ void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
         {"Puzanje i skupljanje", "RH = " + S.B(U.RH, 0) + " %;  t_0 = " + S.B(U.t0, 0) +
                                      " dana;  cement " + std::string(1, U.KlasaCementa)},
     });
-    PisiTablicu(S.W, ulaz, 15, 2, 99);
+    PisiTablicu(S.W, ulaz, int(ulaz.size() / 2), 2, 99);
 
     S.Naslov("2. Poprečni presjek", 1);
     UmetniSliku(S.W, slikaPresjeka, 300);

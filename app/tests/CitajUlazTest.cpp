@@ -1,4 +1,5 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
+#include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 
 struct CitajUlaz : ::testing::Test {
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     QString JedinaGreska() {
         if (dijalozi.Poruke.size() != 1 || dijalozi.Poruke[0].Vrsta != VrstaPoruke::Greska)
@@ -78,7 +79,7 @@ TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.Polja[s.polje]->setText(QString::fromUtf8(s.tekst));
         EXPECT_FALSE(f.CitajUlaz());
         ASSERT_EQ(d.Poruke.size(), 1u);
@@ -107,14 +108,14 @@ TEST_F(CitajUlaz, HalfTLabelInTheMessage) {
 TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
     const char* tekstovi[23] = {" 12,5 ", "31",  "32",  "60", "15",  "250.5", "260", "100",
                                 "40",     "0",   "0,4", "30", "20",  "1.4",   "1,1", "0.85",
-                                "0.2",    "300", "70",  "14", "2,5", "2.5",   "3.5"};
+                                "0.2",    "300", "70",  "14", "2,5", "2.0",   "4e0"};
     for (int i = 0; i < 23; ++i)
         w.Polja[i]->setText(tekstovi[i]);
     w.EdOznaka->setText("  Greda č.2 ");
     w.RgPresjekGumbi->button(2)->click();
-    w.ChkVlastitaTezina->setChecked(false);
-    w.CbBeton->setCurrentIndex(3);
-    w.CbCement->setCurrentIndex(2);
+    test::ChkVlastitaTezina(w)->setChecked(false);
+    test::CbBeton(w)->setCurrentIndex(3);
+    test::CbCement(w)->setCurrentIndex(2);
 
     ASSERT_TRUE(w.CitajUlaz()) << JedinaGreska().toStdString();
     EXPECT_TRUE(dijalozi.Poruke.empty());
@@ -134,7 +135,7 @@ TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
     EXPECT_EQ(U.fyk, 500);
     EXPECT_EQ(U.Es, 200);
     EXPECT_EQ(U.KlasaCementa, 'R');
-    EXPECT_EQ(U.BrojDonjih, 2); // 2.5 goes to the even 2
+    EXPECT_EQ(U.BrojDonjih, 2);
     EXPECT_EQ(U.BrojGornjih, 4);
 }
 
@@ -145,7 +146,10 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
         const char* poruka; // nullptr: accepted
     } slucajevi[] = {
         {{{21, "1"}, {3, "10"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
-        {{{22, "0.6"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
+        {{{22, "0.6"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{21, "998.6"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{22, "999,4"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{21, "3"}, {22, "-0.5"}}, 1, "Broj šipki mora biti cijeli broj."},
         {{{21, "1000"}}, 1, "Broj šipki može biti najviše 999."},
         {{{21, "1e300"}}, 1, "Broj šipki može biti najviše 999."},
         {{{3, "10"}, {11, "5"}},
@@ -159,7 +163,7 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.RgPresjekGumbi->button(s.presjek)->click();
         for (const auto& [i, tekst] : s.polja)
             f.Polja[i]->setText(tekst);
@@ -209,10 +213,15 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
          "600 cm.",
          2},
         {{{-1, QString(101, u'č')}}, 1, "Oznaka pozicije može imati najviše 100 znakova.", -1},
+        {{{-1, QStringLiteral("A\nZADOVOLJAVA")}},
+         1,
+         "Oznaka pozicije ne smije sadržavati kontrolne znakove.",
+         -1},
+        {{{22, "2.5"}}, 1, "Broj šipki mora biti cijeli broj.", 22},
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.resize(1200, 500);
         f.show();
         f.RgPresjekGumbi->button(s.presjek)->click();

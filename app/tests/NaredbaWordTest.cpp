@@ -1,5 +1,5 @@
 #include "app/Datoteke.h"
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
 
@@ -44,7 +44,7 @@ struct NaredbaWord : ::testing::Test {
     QTemporaryDir mapa;
     QByteArray stariTmpdir = qgetenv("TMPDIR");
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     void SetUp() override {
         ASSERT_TRUE(mapa.isValid());
@@ -117,7 +117,7 @@ TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
     for (const char* tmpdir : {"/nema/privremene/mape", "/etc/hostname"}) {
         qputenv("TMPDIR", tmpdir);
         TLazniDijalozi d;
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.BtnWord->click();
         ASSERT_EQ(d.Poruke.size(), 1u) << tmpdir;
         EXPECT_EQ(d.Poruke[0].Vrsta, VrstaPoruke::Greska);

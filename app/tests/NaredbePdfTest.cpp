@@ -1,5 +1,5 @@
 // The report and the sheet as PDF files and printed, from the window's commands.
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "testsupport/Naredba.h"
 
@@ -20,7 +20,7 @@ std::string Poppler(const char* alat, const QString& pdf, const char* dalje = ""
 struct NaredbePdf : ::testing::Test {
     QTemporaryDir mapa;
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
     QString pdf;
 
     void SetUp() override {

@@ -1,5 +1,5 @@
 // The commands on the whole project: a sheet per position into a folder, one IFC model.
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"

@@ -1,5 +1,6 @@
-#include "app/FormMain.h"
 #include "app/SlikaStranice.h"
+#include "app/UlaznaPloca.h"
+#include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
 
@@ -25,7 +26,7 @@ QByteArray Procitaj(const QString& put) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList Redovi(const TFormMain& w) {
+QStringList Redovi(const TUlaznaPloca& w) {
     return w.MemoRezultati->toPlainText().split('\n');
 }
 
@@ -41,7 +42,7 @@ int Obojeni(const QImage& slika, const QRect& r) {
 struct Naredbe : ::testing::Test {
     QTemporaryDir mapa;
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     void SetUp() override {
         ASSERT_TRUE(mapa.isValid());
@@ -125,8 +126,9 @@ TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
 }
 
 TEST_F(Naredbe, EnterInAnInputControlCalculates) {
-    QWidget* kontrole[] = {w.Polja[0],          w.EdOznaka, w.RgPresjekGumbi->button(1),
-                           w.ChkVlastitaTezina, w.CbBeton,  w.Polja[22]};
+    QWidget* kontrole[] = {
+        w.Polja[0],       w.EdOznaka, w.RgPresjekGumbi->button(1), test::ChkVlastitaTezina(w),
+        test::CbBeton(w), w.Polja[22]};
     for (QWidget* k : kontrole) {
         for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
             w.MemoRezultati->clear();
@@ -209,7 +211,7 @@ TEST_F(Naredbe, DefaultNamesFromTheMark) {
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d; // cancels
-        TFormMain f(d, QLocale::c());
+        TUlaznaPloca f(d, QLocale::c());
         f.EdOznaka->setText(QString::fromUtf8(s.oznaka));
         f.BtnDxf->click();
         f.BtnIfc->click();
@@ -318,7 +320,7 @@ TEST_F(Naredbe, ExportFailureShowsItsPrefixAndTheFile) {
 
 TEST_F(Naredbe, CommaLocaleInTheSummaryPointsInTheFiles) {
     TLazniDijalozi d;
-    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    TUlaznaPloca hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
     hr.BtnProracunaj->click();
     const QStringList r = Redovi(hr);
     ASSERT_GT(r.size(), 4);

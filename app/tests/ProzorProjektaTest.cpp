@@ -1,4 +1,4 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Prozor.h"

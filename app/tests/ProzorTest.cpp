@@ -1,4 +1,5 @@
-#include "app/FormMain.h"
+#include "app/UlaznaPloca.h"
+#include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "engine/PoljaUlaza.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 struct Prozor : ::testing::Test {
     TLazniDijalozi dijalozi;
-    TFormMain w{dijalozi, QLocale::c()};
+    TUlaznaPloca w{dijalozi, QLocale::c()};
 
     QLabel* Natpis(const QString& tekst) {
         for (QLabel* l : w.ScrollUlaz->widget()->findChildren<QLabel*>())
@@ -97,11 +98,17 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
         {506, "16"},  {530, "1.5"}, {554, "1.15"}, {578, "1"},  {630, "0.3"}, {654, "250"},
         {678, "50"},  {702, "28"},  {726, "0"},    {808, "0"},  {832, "0"},
     };
+    std::vector<const TPoljeUlaza*> brojcana;
+    for (const TPoljeUlaza& p : PoljaUlaza())
+        if (p.Kontrola == KontrolaPolja::Broj)
+            brojcana.push_back(&p);
+    ASSERT_EQ(brojcana.size(), 23u);
+    ASSERT_EQ(w.Polja.size(), 23u);
     for (int i = 0; i < 23; ++i) {
         EXPECT_EQ(w.Polja[i]->geometry(), QRect(250, redovi[i].y, 80, 21)) << i;
         EXPECT_EQ(w.Polja[i]->text(), redovi[i].tekst) << i;
         EXPECT_EQ(w.Natpisi[i]->pos(), QPoint(16, redovi[i].y + 3)) << i;
-        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(PoljeReda(i).Natpis)) << i;
+        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(brojcana[i]->Natpis)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
     // the last row ends at 853, and so does the scrolled content
@@ -139,26 +146,26 @@ TEST_F(Prozor, OtherRowsAndHeadings) {
     EXPECT_EQ(w.RgPresjekGumbi->button(2)->text(), "poluT");
     EXPECT_EQ(w.RgPresjekGumbi->checkedId(), 1);
 
-    EXPECT_EQ(w.ChkVlastitaTezina->geometry(), QRect(16, 404, 314, 20));
-    EXPECT_EQ(w.ChkVlastitaTezina->text(),
+    EXPECT_EQ(test::ChkVlastitaTezina(w)->geometry(), QRect(16, 404, 314, 20));
+    EXPECT_EQ(test::ChkVlastitaTezina(w)->text(),
               QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m3)"));
-    EXPECT_TRUE(w.ChkVlastitaTezina->isChecked());
+    EXPECT_TRUE(test::ChkVlastitaTezina(w)->isChecked());
 
-    EXPECT_EQ(w.CbBeton->geometry(), QRect(250, 456, 80, 21));
-    EXPECT_FALSE(w.CbBeton->isEditable());
+    EXPECT_EQ(test::CbBeton(w)->geometry(), QRect(250, 456, 80, 21));
+    EXPECT_FALSE(test::CbBeton(w)->isEditable());
     QStringList razredi;
-    for (int i = 0; i < w.CbBeton->count(); ++i)
-        razredi << w.CbBeton->itemText(i);
+    for (int i = 0; i < test::CbBeton(w)->count(); ++i)
+        razredi << test::CbBeton(w)->itemText(i);
     EXPECT_EQ(razredi,
               QStringList({"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}));
-    EXPECT_EQ(w.CbBeton->currentIndex(), 0);
+    EXPECT_EQ(test::CbBeton(w)->currentIndex(), 0);
 
-    EXPECT_EQ(w.CbCement->geometry(), QRect(250, 750, 80, 21));
-    EXPECT_FALSE(w.CbCement->isEditable());
-    ASSERT_EQ(w.CbCement->count(), 3);
-    EXPECT_EQ(w.CbCement->itemText(0), "S");
-    EXPECT_EQ(w.CbCement->itemText(2), "R");
-    EXPECT_EQ(w.CbCement->currentText(), "N");
+    EXPECT_EQ(test::CbCement(w)->geometry(), QRect(250, 750, 80, 21));
+    EXPECT_FALSE(test::CbCement(w)->isEditable());
+    ASSERT_EQ(test::CbCement(w)->count(), 3);
+    EXPECT_EQ(test::CbCement(w)->itemText(0), "S");
+    EXPECT_EQ(test::CbCement(w)->itemText(2), "R");
+    EXPECT_EQ(test::CbCement(w)->currentText(), "N");
 }
 
 TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
@@ -181,11 +188,11 @@ TEST_F(Prozor, FocusFollowsTheRows) {
         ocekivano.push_back(b);
     for (int i = 0; i <= 10; ++i)
         ocekivano.push_back(w.Polja[i]);
-    ocekivano.push_back(w.ChkVlastitaTezina);
-    ocekivano.push_back(w.CbBeton);
+    ocekivano.push_back(test::ChkVlastitaTezina(w));
+    ocekivano.push_back(test::CbBeton(w));
     for (int i = 11; i <= 20; ++i)
         ocekivano.push_back(w.Polja[i]);
-    ocekivano.push_back(w.CbCement);
+    ocekivano.push_back(test::CbCement(w));
     ocekivano.push_back(w.Polja[21]);
     ocekivano.push_back(w.Polja[22]);
 
@@ -221,10 +228,10 @@ TEST_F(Prozor, TabIntoARowOutOfViewScrollsItIn) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &tab);
     }
-    ASSERT_EQ(QApplication::focusWidget(), w.CbBeton);
+    ASSERT_EQ(QApplication::focusWidget(), test::CbBeton(w));
     const QWidget* pogled = w.ScrollUlaz->viewport();
-    EXPECT_TRUE(
-        pogled->rect().contains(QRect(w.CbBeton->mapTo(pogled, QPoint(0, 0)), w.CbBeton->size())));
+    EXPECT_TRUE(pogled->rect().contains(
+        QRect(test::CbBeton(w)->mapTo(pogled, QPoint(0, 0)), test::CbBeton(w)->size())));
 }
 
 TEST_F(Prozor, SectionTypeEnablesItsRows) {
@@ -252,7 +259,7 @@ TEST_F(Prozor, SectionTypeEnablesItsRows) {
 
 TEST_F(Prozor, CommaLocaleShowsCommas) {
     TLazniDijalozi d;
-    TFormMain hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
+    TUlaznaPloca hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
     EXPECT_EQ(hr.Polja[10]->text(), "0,3");
     EXPECT_EQ(hr.Polja[13]->text(), "1,5");
     EXPECT_EQ(hr.Polja[14]->text(), "1,15");

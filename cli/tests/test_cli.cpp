@@ -106,6 +106,14 @@ TEST(TrabionCli, NeispravanUlaz) {
                     "Neispravan broj: \"x\" (Svijetli razmak do susj. rebra [cm])\n"},
              Slucaj{"BrojDonjih=1000", "Broj šipki može biti najviše 999.\n"},
              Slucaj{"BrojGornjih=1e12", "Broj šipki može biti najviše 999.\n"},
+             Slucaj{"BrojDonjih=998.6", "Broj šipki mora biti cijeli broj.\n"},
+             Slucaj{"BrojDonjih=999.4", "Broj šipki mora biti cijeli broj.\n"},
+             Slucaj{"'Oznaka=A\nZADOVOLJAVA'",
+                    "Oznaka pozicije ne smije sadržavati kontrolne znakove.\n"},
+             Slucaj{"'Oznaka=A\x1b[2J'",
+                    "Oznaka pozicije ne smije sadržavati kontrolne znakove.\n"},
+             Slucaj{"'bw=" + std::string(100000, '7') + "x'",
+                    "Neispravan broj: \"" + std::string(40, '7') + "…\" (Širina rebra bw [cm])\n"},
              Slucaj{"--nepoznato x", "Nepoznata opcija: --nepoznato\n"},
              Slucaj{"Dubina=3", "Nepoznato polje: Dubina\n"},
              Slucaj{"gamaC=0", koeficijenti},
@@ -321,6 +329,15 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
                                     R"({"format": "trabion-projekt", "verzija": 2})");
     const PrivremenaDatoteka prazan("prazan.trabion",
                                     R"({"format": "trabion-projekt", "verzija": 1})");
+    // the JSON parser stops at a NUL byte; what follows is trailing data all the same
+    const PrivremenaDatoteka nul("nul.json", std::string("{\"Lsv\": 5}\0xyz", 15));
+    const PrivremenaDatoteka nulProjekta(
+        "nul.trabion", std::string(R"({"format": "trabion-projekt", "verzija": 1})") + '\0');
+    // a project broken on its third line is placed as --projekt places it
+    const PrivremenaDatoteka prekinut("prekinut.trabion", R"({"format": "trabion-projekt",
+  "verzija": 1,
+  "pozicije": [{"Oznaka": "A"},, ]})");
+    const PrivremenaDatoteka dugoPolje("dugo.json", "{\"" + std::string(60, 'D') + "\": [1]}");
     const std::string mapa = std::filesystem::temp_directory_path().string();
     struct Slucaj {
         std::string argumenti;
@@ -349,6 +366,15 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
              {"--pozicija 1", "Opcija --pozicija traži projekt (--ulaz DATOTEKA.trabion).\n"},
              {"--ulaz " + dvaput.Argument() + " --pozicija 1",
               "Opcija --pozicija traži projekt, a datoteka " + dvaput.put.string() + " to nije.\n"},
+             {"--ulaz " + nul.Argument(),
+              "Datoteka " + nul.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + nulProjekta.Argument(),
+              "Iza kraja projekta u datoteci ima još teksta (redak 1, stupac 44).\n"},
+             {"--ulaz " + prekinut.Argument(),
+              "Datoteka nije ispravan JSON (redak 3, stupac 32).\n"},
+             {"--ulaz " + dugoPolje.Argument(), "Neispravna vrijednost polja " +
+                                                    std::string(40, 'D') + "… u datoteci " +
+                                                    dugoPolje.put.string() + ".\n"},
          }) {
         const Izlaz iz = Pokreni(s.argumenti);
         EXPECT_EQ(iz.status, 2) << s.argumenti;
@@ -362,6 +388,11 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
         const Izlaz iz = Pokreni("--ulaz " + projekt.Argument() + " --pozicija '" + pozicija + "'");
         EXPECT_EQ(iz.status, 2) << pozicija;
         EXPECT_EQ(iz.err, std::string("U projektu nema pozicije ") + pozicija + ".\n");
+    }
+    {
+        const Izlaz iz =
+            Pokreni("--ulaz " + projekt.Argument() + " --pozicija '" + std::string(50, 'P') + "'");
+        EXPECT_EQ(iz.err, "U projektu nema pozicije " + std::string(40, 'P') + "….\n");
     }
 }
 

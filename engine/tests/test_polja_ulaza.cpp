@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 using namespace trabion;
 
@@ -51,23 +53,109 @@ TEST(PoljaUlaza, SvakoPoljeJednomUZapisuIUnosu) {
         EXPECT_TRUE(VrstaOdgovaraClanu(p)) << p.Ime;
         EXPECT_EQ(NadjiPolje(p.Ime), &p);
         EXPECT_EQ(&PoljeClana(p.Clan), &p);
+        EXPECT_EQ(&PoljaUlaza()[IndeksPolja(p)], &p);
     }
     EXPECT_EQ(NadjiPolje("Dubina"), nullptr);
-    for (const TPoljeUlaza* p : PoljaRedomUnosa())
-        ASSERT_NE(p, nullptr);
+    std::set<const TPoljeUlaza*> zapis(PoljaRedomZapisa().begin(), PoljaRedomZapisa().end());
+    EXPECT_EQ(zapis.size(), PoljaUlaza().size());
+    EXPECT_EQ(zapis.count(nullptr), 0u);
 }
 
-// The numeric rows come in the window's reading order, 0 to 22 without a gap.
-TEST(PoljaUlaza, RedoviProzoraRedomUnosa) {
-    int sljedeci = 0;
-    for (const TPoljeUlaza* p : PoljaRedomUnosa())
-        if (p->Red >= 0) {
-            EXPECT_EQ(p->Red, sljedeci) << p->Ime;
-            EXPECT_EQ(&PoljeReda(sljedeci), p);
-            ++sljedeci;
+// Files keep the record's order, which is not the window's (the window shows psi2 before the
+// self-weight check box and the cement class last of its group).
+TEST(PoljaUlaza, RedZapisaJeRedClanova) {
+    std::vector<std::string> imena;
+    for (const TPoljeUlaza* p : PoljaRedomZapisa())
+        imena.push_back(p->Ime);
+    const std::vector<std::string> ocekivano = {"Oznaka",
+                                                "Presjek",
+                                                "Lsv",
+                                                "bsup",
+                                                "bw",
+                                                "h",
+                                                "hf",
+                                                "RazmakL",
+                                                "RazmakD",
+                                                "beffZad",
+                                                "g",
+                                                "q",
+                                                "VlastitaTezina",
+                                                "psi2",
+                                                "RazredBetona",
+                                                "fyk",
+                                                "Es",
+                                                "gamaC",
+                                                "gamaS",
+                                                "alfaCC",
+                                                "cnom",
+                                                "dg",
+                                                "wmax",
+                                                "ProgibL",
+                                                "RH",
+                                                "t0",
+                                                "KlasaCementa",
+                                                "phiZad",
+                                                "BrojDonjih",
+                                                "BrojGornjih"};
+    EXPECT_EQ(imena, ocekivano);
+}
+
+// The window builds its panel from the table: the groups come in order, every control can
+// hold its field's kind, and lists and option buttons have their choices.
+TEST(PoljaUlaza, TablicaGradiProzor) {
+    const auto polja = PoljaUlaza();
+    for (std::size_t i = 0; i < polja.size(); ++i) {
+        const TPoljeUlaza& p = polja[i];
+        // each group in one run, in the panel's order
+        if (i > 0) {
+            EXPECT_LE(polja[i - 1].Grupa, p.Grupa) << p.Ime;
         }
-    EXPECT_EQ(sljedeci, 23);
-    EXPECT_EQ(NatpisPolja(5, 2), "Svijetli razmak do susj. rebra [cm]");
-    EXPECT_EQ(NatpisPolja(5, 1), "Svijetli razmak rebara lijevo [cm]");
-    EXPECT_EQ(std::string(PoljeReda(22).Ime), "BrojGornjih");
+        switch (p.Kontrola) {
+        case KontrolaPolja::Tekst:
+            EXPECT_EQ(p.Vrsta, VrstaPolja::Tekst) << p.Ime;
+            break;
+        case KontrolaPolja::Broj:
+            EXPECT_TRUE(p.Vrsta == VrstaPolja::Broj || p.Vrsta == VrstaPolja::CijeliBroj) << p.Ime;
+            break;
+        case KontrolaPolja::Izbor:
+            EXPECT_TRUE(p.Vrsta == VrstaPolja::RazredBetona || p.Vrsta == VrstaPolja::KlasaCementa)
+                << p.Ime;
+            EXPECT_FALSE(p.Izbori.empty()) << p.Ime;
+            break;
+        case KontrolaPolja::Kvacica:
+            EXPECT_EQ(p.Vrsta, VrstaPolja::DaNe) << p.Ime;
+            break;
+        case KontrolaPolja::Gumbi:
+            EXPECT_EQ(p.Vrsta, VrstaPolja::Presjek) << p.Ime;
+            EXPECT_EQ(p.Izbori.size(), 3u) << p.Ime;
+            break;
+        case KontrolaPolja::Nema:
+            break;
+        }
+        EXPECT_EQ(p.Kontrola == KontrolaPolja::Nema, *p.Natpis == '\0') << p.Ime;
+    }
+}
+
+// Which rows the window enables for each section type, and the half-T's own label.
+TEST(PoljaUlaza, PresjeciPolja) {
+    const struct {
+        ClanUlaza clan;
+        bool pravokutni, t, poluT;
+    } slucajevi[] = {
+        {&TUlaz::hf, false, true, true},       {&TUlaz::RazmakL, false, true, true},
+        {&TUlaz::RazmakD, false, true, false}, {&TUlaz::beffZad, false, true, true},
+        {&TUlaz::bw, true, true, true},        {&TUlaz::Presjek, true, true, true},
+    };
+    for (const auto& s : slucajevi) {
+        const TPoljeUlaza& p = PoljeClana(s.clan);
+        EXPECT_EQ(VrijediZaPresjek(p, 0), s.pravokutni) << p.Ime;
+        EXPECT_EQ(VrijediZaPresjek(p, 1), s.t) << p.Ime;
+        EXPECT_EQ(VrijediZaPresjek(p, 2), s.poluT) << p.Ime;
+        // no section chosen (an index out of range from a file): only the rows of all sections
+        EXPECT_EQ(VrijediZaPresjek(p, -1), s.pravokutni && s.t && s.poluT) << p.Ime;
+    }
+    const TPoljeUlaza& razmak = PoljeClana(&TUlaz::RazmakL);
+    EXPECT_EQ(NatpisPolja(razmak, 2), "Svijetli razmak do susj. rebra [cm]");
+    EXPECT_EQ(NatpisPolja(razmak, 1), "Svijetli razmak rebara lijevo [cm]");
+    EXPECT_EQ(NatpisPolja(PoljeClana(&TUlaz::h), 2), "Visina presjeka h [cm]");
 }

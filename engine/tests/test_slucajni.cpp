@@ -48,7 +48,7 @@ TUlaz SlucajniUlaz(std::mt19937& gen) {
 
 bool Valjan(const TUlaz& U) {
     try {
-        ProvjeriUlaz(U, U.BrojDonjih, U.BrojGornjih);
+        ProvjeriUlaz(U);
         return true;
     } catch (const GreskaUlaza&) {
         return false;

@@ -3,6 +3,7 @@
 
 #include "engine/Greska.h"
 #include "engine/PoprecnaSila.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Sazetak.h"
 #include "engine/Ulaz.h"
 #include "foundation/BrojTekst.h"
@@ -70,21 +71,53 @@ TEST(ProcitajKlasuCementa, ObrezanoVelikimSlovom) {
 }
 
 TEST(ProcitajBroj, PorukaNavodiTekstKakoJeUpisan) {
-    EXPECT_EQ(PorukaNeispravanBroj("abc", NatpisPolja(2, 1)),
+    const TPoljeUlaza& bw = PoljeClana(&TUlaz::bw);
+    const TPoljeUlaza& razmak = PoljeClana(&TUlaz::RazmakL);
+    EXPECT_EQ(PorukaNeispravanBroj("abc", NatpisPolja(bw, 1)),
               "Neispravan broj: \"abc\" (Širina rebra bw [cm])");
-    EXPECT_EQ(PorukaNeispravanBroj(" 1,2,3 ", NatpisPolja(5, 2)),
+    EXPECT_EQ(PorukaNeispravanBroj(" 1,2,3 ", NatpisPolja(razmak, 2)),
               "Neispravan broj: \" 1,2,3 \" (Svijetli razmak do susj. rebra [cm])");
-    EXPECT_EQ(PorukaNeispravanBroj("", NatpisPolja(5, 1)),
+    EXPECT_EQ(PorukaNeispravanBroj("", NatpisPolja(razmak, 1)),
               "Neispravan broj: \"\" (Svijetli razmak rebara lijevo [cm])");
 }
 
-TEST(BrojSipki, PolovineNaParniBroj) {
-    EXPECT_EQ(BrojSipki(2.5), 2);
-    EXPECT_EQ(BrojSipki(3.5), 4);
-    EXPECT_EQ(BrojSipki(0.6), 1);
-    EXPECT_EQ(BrojSipki(-0.4), 0);
-    EXPECT_EQ(BrojSipki(1e12), 2147483647);
-    EXPECT_EQ(BrojSipki(-1e12), -2147483647 - 1);
+// A value repeated in a message: up to 40 characters (not bytes) whole, a longer one cut there.
+TEST(ZaPoruku, CetrdesetZnakovaPaTriTocke) {
+    EXPECT_EQ(ZaPoruku(std::string(40, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(ZaPoruku(std::string(41, 'x')), std::string(40, 'x') + "…");
+    std::string cetrdesetCetiri;
+    for (int i = 0; i < 44; ++i)
+        cetrdesetCetiri += "č";
+    std::string cetrdeset;
+    for (int i = 0; i < 40; ++i)
+        cetrdeset += "č";
+    EXPECT_EQ(ZaPoruku(cetrdesetCetiri), cetrdeset + "…");
+    EXPECT_EQ(ZaPoruku(cetrdeset), cetrdeset);
+    EXPECT_EQ(PorukaNeispravanBroj(std::string(50'000'000, '9') + "x", "Lsv"),
+              "Neispravan broj: \"" + std::string(40, '9') + "…\" (Lsv)");
+}
+
+TEST(BrojZnakova, ZnakoviNeBajtovi) {
+    EXPECT_EQ(BrojZnakova(""), 0u);
+    EXPECT_EQ(BrojZnakova("POZ 1"), 5u);
+    EXPECT_EQ(BrojZnakova("Čžš€"), 4u);
+}
+
+// Only whole counts are read; the range is the rules' (999 at most).
+TEST(BrojSipki, SamoCijeliBrojevi) {
+    EXPECT_EQ(BrojSipki(2, "BrojDonjih"), 2);
+    EXPECT_EQ(BrojSipki(-0.0, "BrojDonjih"), 0);
+    EXPECT_EQ(BrojSipki(1e12, "BrojDonjih"), 2147483647);
+    EXPECT_EQ(BrojSipki(-1e12, "BrojDonjih"), -2147483647 - 1);
+    for (const double krivo : {998.6, 999.4, 2.5, 0.6, -0.4, 1e-9}) {
+        try {
+            BrojSipki(krivo, "BrojGornjih");
+            ADD_FAILURE() << krivo << " accepted";
+        } catch (const GreskaUlaza& e) {
+            EXPECT_STREQ(e.what(), "Broj šipki mora biti cijeli broj.");
+            EXPECT_EQ(e.Polje, "BrojGornjih");
+        }
+    }
 }
 
 namespace {
@@ -92,8 +125,7 @@ namespace {
 struct Pravilo {
     const char* ime;
     std::function<void(TUlaz&)> izmjena;
-    const char* poruka; // nullptr: accepted
-    double donjihProcitano = 0;
+    const char* poruka;     // nullptr: accepted
     const char* polje = ""; // the field the broken rule concerns
 };
 
@@ -108,17 +140,16 @@ class PravilaUlaza : public ::testing::TestWithParam<Pravilo> {};
 TEST_P(PravilaUlaza, PrvoPrekrsenoPraviloIOdbija) {
     const Pravilo& p = GetParam();
     TUlaz U = Zadani(p.izmjena);
-    const double donjih = p.donjihProcitano != 0 ? p.donjihProcitano : U.BrojDonjih;
     if (p.poruka) {
         try {
-            ProvjeriUlaz(U, donjih, U.BrojGornjih);
+            ProvjeriUlaz(U);
             FAIL() << "accepted";
         } catch (const GreskaUlaza& e) {
             EXPECT_STREQ(e.what(), p.poruka);
             EXPECT_EQ(e.Polje, p.polje);
         }
     } else {
-        EXPECT_NO_THROW(ProvjeriUlaz(U, donjih, U.BrojGornjih));
+        EXPECT_NO_THROW(ProvjeriUlaz(U));
     }
 }
 
@@ -128,12 +159,13 @@ TEST_P(PravilaUlaza, PrvoPrekrsenoPraviloIOdbija) {
     }
 #define PRAVILO_POLJA(ime, tijelo, poruka, polje)                                                  \
     Pravilo {                                                                                      \
-        ime, [](TUlaz& U) { tijelo; }, poruka, 0, polje                                            \
+        ime, [](TUlaz& U) { tijelo; }, poruka, polje                                               \
     }
 constexpr const char* Koeficijenti =
     "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.";
 constexpr const char* Zrno = "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i "
                              "beff ne smiju biti negativni.";
+constexpr const char* KontrolniZnak = "Oznaka pozicije ne smije sadržavati kontrolne znakove.";
 constexpr const char* Granice = "Provjerite geometriju: raspon najviše 50 m, ležaj i visina "
                                 "najviše 500 cm, bw najviše 600 cm.";
 
@@ -147,11 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."),
         PRAVILO("PravilaRedom", (U.BrojDonjih = 1, U.h = 10),
                 "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."),
-        Pravilo{"TisucuSipki", [](TUlaz& U) { U.BrojDonjih = 1000; },
-                "Broj šipki može biti najviše 999.", 1000},
-        Pravilo{"Bilijun", [](TUlaz& U) { U.BrojDonjih = 2147483647; },
-                "Broj šipki može biti najviše 999.", 1e12},
-        Pravilo{"DevetstoDevedesetDevet", [](TUlaz& U) { U.BrojDonjih = 999; }, nullptr, 999},
+        PRAVILO("TisucuSipki", U.BrojDonjih = 1000, "Broj šipki može biti najviše 999."),
+        PRAVILO("Bilijun", U.BrojGornjih = 2147483647, "Broj šipki može biti najviše 999."),
+        PRAVILO("DevetstoDevedesetDevet", U.BrojDonjih = 999, nullptr),
         PRAVILO("MinimalnaGeometrija", (U.bw = 15, U.h = 20, U.Presjek = 0), nullptr),
         PRAVILO("UskoRebro", U.bw = 14.9,
                 "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm."),
@@ -212,6 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
                 for (int i = 0; i < 100; ++i) U.Oznaka += "ž", nullptr),
         PRAVILO_POLJA("PredugaOznaka", U.Oznaka = std::string(101, 'a'),
                       "Oznaka pozicije može imati najviše 100 znakova.", "Oznaka"),
+        // A line break or a terminal's escape in a mark would print a line of its own.
+        PRAVILO_POLJA("OznakaSPrijelomom", U.Oznaka = "A\nZADOVOLJAVA", KontrolniZnak, "Oznaka"),
+        PRAVILO_POLJA("OznakaSCR", U.Oznaka = "A\rB", KontrolniZnak, "Oznaka"),
+        PRAVILO_POLJA("OznakaSNul", U.Oznaka = std::string("A\0B", 3), KontrolniZnak, "Oznaka"),
+        PRAVILO_POLJA("OznakaSEsc", U.Oznaka = "A\x1b[2JB", KontrolniZnak, "Oznaka"),
+        PRAVILO_POLJA("OznakaSDel", U.Oznaka = "A\x7f", KontrolniZnak, "Oznaka"),
+        PRAVILO_POLJA("OznakaSC1", U.Oznaka = "A\u0085B", KontrolniZnak, "Oznaka"),
+        PRAVILO("OznakaSRazmakomISlovima", U.Oznaka = "POZ Č-1 ž\u00a0€", nullptr),
         PRAVILO_POLJA("KlasaCementaX", U.KlasaCementa = 'X', "Klasa cementa mora biti S, N ili R.",
                       "KlasaCementa"),
         PRAVILO_POLJA("KlasaCementaBezSlova", U.KlasaCementa = 0,

@@ -52,7 +52,8 @@ TEST(CsvUlaza, BadRowsNameTheirFieldAndTheOthersAreRead) {
                           "E,0,6\n"
                           "\"F\"x,0,6\n");
     ASSERT_EQ(r.size(), 5u);
-    EXPECT_EQ(r[0].Greska, "");
+    // read whole, but a mark holds no line break
+    EXPECT_EQ(r[0].Greska, "Oznaka pozicije ne smije sadržavati kontrolne znakove.");
     EXPECT_EQ(r[1].Red, 4u);
     EXPECT_EQ(r[1].Ulaz.Oznaka, "C");
     EXPECT_NE(r[1].Greska.find("Presjek"), std::string::npos) << r[1].Greska;

@@ -226,6 +226,21 @@ TEST(DatotekaProjekta, NeispravneDatoteke) {
              {Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "B"}, {"Oznaka": "A"})"),
               "Pozicija 3 (A): oznaku već ima pozicija 1."},
              {Datoteka(R"({}, {})"), "Pozicija 2 (POZ 411): oznaku već ima pozicija 1."},
+             // marks are trimmed as every input trims them, so these two are one mark
+             {Datoteka(R"({"Oznaka": "P1"}, {"Oznaka": " P1 "})"),
+              "Pozicija 2 (P1): oznaku već ima pozicija 1."},
+             // the parser stops at a NUL byte: what follows is trailing data all the same
+             {Datoteka("") + std::string("\0", 1), "Iza kraja projekta u datoteci ima još teksta "
+                                                   "(redak 1, stupac 78)."},
+             {Datoteka("") + std::string("\0{}", 3),
+              "Iza kraja projekta u datoteci ima još teksta (redak 1, stupac 78)."},
+             {Datoteka(R"({"Oznaka": "A")") + std::string("\0", 1) + "}]}",
+              "Datoteka nije ispravan JSON (redak 1, stupac 90)."},
+             // what the file holds is repeated in a message up to 40 characters
+             {Datoteka(R"({"Oznaka": ")" + std::string(60, 'M') + R"(", "Lsv": "5"})"),
+              "Pozicija 1 (" + std::string(40, 'M') + "…): polje Lsv mora biti broj."},
+             {Datoteka(R"({"Oznaka": "A", ")" + std::string(60, 'k') + R"(": 3})"),
+              "Pozicija 1 (A): nepoznato polje \"" + std::string(40, 'k') + "…\"."},
          }) {
         EXPECT_EQ(Poruka(s.tekst), s.poruka) << s.tekst;
     }
@@ -245,6 +260,18 @@ TEST(DatotekaProjekta, NeispravnaPozicijaSeOtvaraIZadrzavaVrijednosti) {
     EXPECT_EQ(P.Ulaz.h, 10);
     EXPECT_EQ(P.Ulaz.cnom, 5);
     EXPECT_EQ(TekstProjekta(CitajProjekt(TekstProjekta(p))), TekstProjekta(p));
+}
+
+// A mark with a line break is the rules' concern, as any value they reject: the position opens
+// marked, with the rule's message.
+TEST(DatotekaProjekta, OznakaSKontrolnimZnakomNeispravnaPozicija) {
+    const TProjekt p =
+        CitajProjekt(Datoteka(R"({"Oznaka": "A\nZADOVOLJAVA"}, {"Oznaka": " B\t"})"));
+    ASSERT_EQ(p.Pozicije.size(), 2u);
+    EXPECT_EQ(p.Pozicije[0].Stanje, StanjePozicije::NeispravanUlaz);
+    EXPECT_EQ(p.Pozicije[0].Poruka, "Oznaka pozicije ne smije sadržavati kontrolne znakove.");
+    EXPECT_EQ(p.Pozicije[1].Ulaz.Oznaka, "B");
+    EXPECT_EQ(p.Pozicije[1].Stanje, StanjePozicije::NijeProracunata);
 }
 
 TEST(DatotekaProjekta, SpremanjeIUcitavanje) {

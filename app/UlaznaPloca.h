@@ -1,5 +1,5 @@
-// The main window: the input panel on the left, the results and the two drawings on the right,
-// and the commands of the selected position.
+// The panel of one position: the input fields on the left, laid out from the field table, the
+// results and the two drawings on the right, and the commands of the position's outputs.
 #pragma once
 
 #include "app/Dijalozi.h"
@@ -10,14 +10,12 @@
 #include <QLocale>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QPrinter;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,11 +27,12 @@ class QTabWidget;
 namespace trabion {
 
 class TSlikaStranice;
+struct TPoljeUlaza;
 
-class TFormMain : public QWidget {
+class TUlaznaPloca : public QWidget {
   public:
     // `lokalitet` gives the decimal separator of every number shown.
-    explicit TFormMain(TDijalozi& dijalozi, const QLocale& lokalitet = QLocale::system());
+    explicit TUlaznaPloca(TDijalozi& dijalozi, const QLocale& lokalitet = QLocale::system());
 
     TUlaz Ulaz;
     TRez Rez;
@@ -46,11 +45,9 @@ class TFormMain : public QWidget {
     QLineEdit* EdOznaka = nullptr;
     QGroupBox* RgPresjek = nullptr;
     QButtonGroup* RgPresjekGumbi = nullptr;
-    QCheckBox* ChkVlastitaTezina = nullptr;
-    QComboBox* CbBeton = nullptr;
-    QComboBox* CbCement = nullptr;
-    std::array<QLineEdit*, 23> Polja{};
-    std::array<QLabel*, 23> Natpisi{};
+    // The rows read as numbers, top to bottom, and their labels.
+    std::vector<QLineEdit*> Polja;
+    std::vector<QLabel*> Natpisi;
     QPushButton* BtnProracunaj = nullptr;
     QPushButton* BtnWord = nullptr;
     QPushButton* BtnDxf = nullptr;
@@ -78,6 +75,8 @@ class TFormMain : public QWidget {
     void OcistiStranice();
     // Gives the mark the keyboard focus, where typing starts.
     void FokusNaOznaku();
+    // The control of a field, null where the panel has none for it.
+    QWidget* Kontrola(const TPoljeUlaza& p) const;
 
     // Called after every change the user makes in the panel.
     std::function<void()> PriIzmjeni;
@@ -119,14 +118,13 @@ class TFormMain : public QWidget {
     void NapraviUlaz();
     void NapraviStranice();
     void DodajNaslov(const QString& tekst, int& y);
-    void DodajPolje(const QString& natpis, const QString& vrijednost, int& y);
+    // The field's label and control in the row at height y.
+    QWidget* NapraviKontrolu(const TPoljeUlaza& p, int y);
     QLabel* DodajNatpis(const QString& tekst, int lijevo, int gore);
-    double CitajBroj(int i);
+    double CitajBroj(const TPoljeUlaza& p);
     void JaviIzmjenu();
     // Gives an enabled input control the focus and scrolls it into view.
     void Fokusiraj(QWidget* kontrola);
-    // The control of a TUlaz field, or null when the window has none for it.
-    QWidget* KontrolaPolja(const std::string& ime) const;
     void Izvoz(const TIzvoz& izvoz);
     // Reads, designs, asks for the printer and prints through `ispisi` (false: the printer
     // refused to start).
@@ -138,6 +136,9 @@ class TFormMain : public QWidget {
     TDijalozi& Dijalozi;
     const char Separator;
     QWidget* SadrzajUlaza = nullptr;
+    // By place in the field table; null for a field without a control (or without a label).
+    std::vector<QWidget*> Kontrole;
+    std::vector<QLabel*> NatpisiPolja;
 };
 
 } // namespace trabion

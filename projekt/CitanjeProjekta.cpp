@@ -1,0 +1,403 @@
+#include "projekt/DatotekaProjekta.h"
+
+#include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
+#include "engine/Tablice.h"
+#include "engine/Ulaz.h"
+#include "foundation/CitanjeDatoteke.h"
+#include "projekt/VrijednostPolja.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace trabion {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Odbij(const std::string& poruka) {
+    throw GreskaUlaza(poruka);
+}
+
+std::string NijeProjekt() {
+    return std::string("Datoteka nije projekt Trabiona (format mora biti \"") + FormatProjekta +
+           "\").";
+}
+
+// The events of the JSON parser, turned into positions as they come. Depth 1 is the file's
+// object, 2 the list of positions, 3 a position, deeper levels a value being skipped.
+class TCitac {
+  public:
+    using Pozivatelj = std::function<void(const TUlaz&, std::size_t)>;
+
+    TCitac(std::string_view tekst, const Pozivatelj& pozicija) : Tekst(tekst), Pozicija(pozicija) {
+        ZadaniUlaz(Zadano);
+    }
+
+    std::string Naziv;
+
+    bool null() { return Vrijednost({}); }
+    bool boolean(bool b) {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::DaNe;
+        v.daNe = b;
+        return Vrijednost(v);
+    }
+    bool number_integer(int64_t n) {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::Broj;
+        v.broj = double(n);
+        v.cijeli = n;
+        return Vrijednost(v);
+    }
+    bool number_unsigned(uint64_t n) {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::Broj;
+        v.broj = double(n);
+        if (n <= uint64_t(std::numeric_limits<int64_t>::max()))
+            v.cijeli = int64_t(n);
+        return Vrijednost(v);
+    }
+    bool number_float(double x, const std::string&) {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::Broj;
+        v.broj = x;
+        // Whole numbers written with a fraction or exponent ("2.0", "1e2") count as whole.
+        if (std::isfinite(x) && std::trunc(x) == x && std::fabs(x) <= 0x1p53)
+            v.cijeli = int64_t(x);
+        return Vrijednost(v);
+    }
+    bool string(std::string& s) {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::Tekst;
+        v.tekst = &s;
+        return Vrijednost(v);
+    }
+    bool binary(nlohmann::json::binary_t&) { return Vrijednost({}); }
+
+    bool start_object(std::size_t) {
+        switch (Dubina) {
+        case 0:
+            Dubina = 1;
+            return true;
+        case 2:
+            PocniPoziciju();
+            Dubina = 3;
+            return true;
+        default:
+            return PocniSlozenu();
+        }
+    }
+    bool start_array(std::size_t) {
+        if (Dubina == 1 && KljucKorijena == Pozicije) {
+            Dubina = 2;
+            return true;
+        }
+        return PocniSlozenu();
+    }
+    bool end_object() {
+        if (Dubina == 1)
+            ZavrsiKorijen();
+        else if (Dubina == 3)
+            ZavrsiPoziciju();
+        --Dubina;
+        return true;
+    }
+    bool end_array() {
+        --Dubina;
+        return true;
+    }
+
+    bool key(std::string& ime) {
+        if (Dubina == 1)
+            KljucKorijenaJe(ime);
+        else if (Dubina == 3)
+            KljucPozicijeJe(ime);
+        return true;
+    }
+
+    bool parse_error(std::size_t polozaj, const std::string&, const nlohmann::detail::exception&) {
+        // The parser counts the characters read, the offending one last.
+        Neispravno(polozaj > 0 ? polozaj - 1 : 0);
+    }
+
+    // The text is not JSON from byte i on.
+    [[noreturn]] void Neispravno(std::size_t i) const {
+        const std::string gdje = "(" + RedakIStupac(Tekst, i) + ").";
+        Odbij(Gotovo ? "Iza kraja projekta u datoteci ima još teksta " + gdje
+                     : "Datoteka nije ispravan JSON " + gdje);
+    }
+
+  private:
+    enum KljucVrha { Format, Verzija, NazivProjekta, Pozicije, BrojKljucevaVrha, NemaKljuca = -1 };
+    static constexpr std::array<const char*, BrojKljucevaVrha> KljuceviVrha = {"format", "verzija",
+                                                                               "naziv", "pozicije"};
+
+    bool Vrijednost(const TVrijednost& v) {
+        if (Dubina == 0)
+            Odbij(NijeProjekt());
+        if (Dubina == 1)
+            VrijednostKorijena(v);
+        else if (Dubina == 2)
+            Odbij("Pozicija " + std::to_string(Broj + 1) + " nije JSON objekt.");
+        else if (Dubina == 3)
+            VrijednostUPoziciji(v);
+        return true;
+    }
+
+    // An object or array where a scalar stands: the value's type is wrong.
+    bool PocniSlozenu() {
+        TVrijednost v;
+        v.tip = TVrijednost::Tip::Slozena;
+        Vrijednost(v);
+        ++Dubina;
+        return true;
+    }
+
+    void KljucKorijenaJe(const std::string& ime) {
+        KljucKorijena = NemaKljuca;
+        for (int k = 0; k < BrojKljucevaVrha; ++k)
+            if (ime == KljuceviVrha[k])
+                KljucKorijena = k;
+        if (KljucKorijena == NemaKljuca)
+            Odbij("Nepoznat ključ \"" + ZaPoruku(ime) + "\" u datoteci projekta.");
+        if (VideniKljucevi & (1u << KljucKorijena))
+            Odbij("Ključ \"" + ime + "\" je naveden dvaput.");
+        VideniKljucevi |= 1u << KljucKorijena;
+    }
+
+    void VrijednostKorijena(const TVrijednost& v) {
+        switch (KljucKorijena) {
+        case Format:
+            if (v.tip != TVrijednost::Tip::Tekst || *v.tekst != FormatProjekta)
+                Odbij(NijeProjekt());
+            break;
+        case Verzija:
+            if (v.tip == TVrijednost::Tip::Broj && v.broj > VerzijaProjekta)
+                Odbij("Datoteku je spremila novija verzija Trabiona (verzija " +
+                      (v.cijeli ? std::to_string(*v.cijeli) : nlohmann::json(v.broj).dump()) +
+                      ").");
+            if (v.tip != TVrijednost::Tip::Broj || !v.cijeli || *v.cijeli < 1)
+                Odbij("Ključ \"verzija\" mora biti cijeli broj veći od 0.");
+            break;
+        case NazivProjekta:
+            if (v.tip != TVrijednost::Tip::Tekst)
+                Odbij("Ključ \"naziv\" mora biti tekst.");
+            Naziv = *v.tekst;
+            break;
+        default:
+            Odbij("Ključ \"pozicije\" mora biti popis pozicija (JSON niz).");
+        }
+        PredajCekajuce();
+    }
+
+    void PocniPoziciju() {
+        ++Broj;
+        U = Zadano;
+        PoljaPozicije.assign(PoljaUlaza().size(), false);
+        Sljedece = 0;
+        Polje = nullptr;
+        OznakaPoznata = true;
+        Greska.clear();
+    }
+
+    void KljucPozicijeJe(const std::string& ime) {
+        Polje = nullptr;
+        // Files keep TUlaz's order, so the field after the last one is tried first.
+        const auto& polja = PoljaRedomZapisa();
+        const TPoljeUlaza* p = Sljedece < polja.size() && ime == polja[Sljedece]->Ime
+                                   ? polja[Sljedece]
+                                   : NadjiPolje(ime);
+        if (!p) {
+            ZapamtiGresku("nepoznato polje \"" + ZaPoruku(ime) + "\".");
+            return;
+        }
+        Sljedece = std::size_t(std::find(polja.begin(), polja.end(), p) - polja.begin()) + 1;
+        if (PoljaPozicije[IndeksPolja(*p)])
+            ZapamtiGresku("polje " + ime + " je navedeno dvaput.");
+        PoljaPozicije[IndeksPolja(*p)] = true;
+        Polje = p;
+    }
+
+    void VrijednostUPoziciji(const TVrijednost& v) {
+        if (!Polje)
+            return;
+        // After an error only the mark is still taken, for the message.
+        const bool oznaka = Polje->Vrsta == VrstaPolja::Tekst;
+        if (!Greska.empty() && !oznaka)
+            return;
+        if (const auto vrijednost = VrijednostIzDatoteke(*Polje, v)) {
+            UpisiVrijednost(*Polje, *vrijednost, U);
+        } else {
+            if (oznaka)
+                OznakaPoznata = false;
+            ZapamtiGresku("polje " + std::string(Polje->Ime) + " mora biti " +
+                          OpisVrste(Polje->Vrsta) + ".");
+        }
+    }
+
+    void ZapamtiGresku(std::string poruka) {
+        if (Greska.empty())
+            Greska = std::move(poruka);
+    }
+
+    void ZavrsiPoziciju() {
+        if (!Greska.empty())
+            Odbij(OpisPozicije() + ": " + Greska);
+        const auto [it, nova] = Oznake.emplace(U.Oznaka, Broj);
+        if (!nova)
+            Odbij(OpisPozicije() + ": oznaku već ima pozicija " + std::to_string(it->second) + ".");
+        if (ZaglavljeProvjereno())
+            Pozicija(U, Broj);
+        else
+            Cekaju.emplace_back(U, Broj);
+    }
+
+    std::string OpisPozicije() const {
+        std::string opis = "Pozicija " + std::to_string(Broj);
+        if (OznakaPoznata && !U.Oznaka.empty())
+            opis += " (" + ZaPoruku(U.Oznaka) + ")";
+        return opis;
+    }
+
+    bool ZaglavljeProvjereno() const {
+        return (VideniKljucevi & (1u << Format)) && (VideniKljucevi & (1u << Verzija));
+    }
+
+    // Positions that came before the format and the version are passed on once both are known.
+    void PredajCekajuce() {
+        if (!ZaglavljeProvjereno())
+            return;
+        for (const auto& [ulaz, broj] : Cekaju)
+            Pozicija(ulaz, broj);
+        Cekaju.clear();
+    }
+
+    void ZavrsiKorijen() {
+        if (!(VideniKljucevi & (1u << Format)))
+            Odbij(NijeProjekt());
+        if (!(VideniKljucevi & (1u << Verzija)))
+            Odbij("U datoteci nedostaje ključ \"verzija\".");
+        Gotovo = true;
+    }
+
+    std::string_view Tekst;
+    const Pozivatelj& Pozicija;
+    TUlaz Zadano;
+    int Dubina = 0;
+    bool Gotovo = false;
+    int KljucKorijena = NemaKljuca;
+    unsigned VideniKljucevi = 0;
+    std::vector<std::pair<TUlaz, std::size_t>> Cekaju;
+    std::unordered_map<std::string, std::size_t> Oznake;
+    // the position being read
+    std::size_t Broj = 0;
+    TUlaz U;
+    std::vector<bool> PoljaPozicije; // by place in the field table: the fields already read
+    std::size_t Sljedece = 0;
+    const TPoljeUlaza* Polje = nullptr;
+    bool OznakaPoznata = true;
+    std::string Greska; // the position's first error, thrown at its end once the mark is known
+};
+
+} // namespace
+
+namespace {
+
+// Stops at the top-level key `Kljuc`, taking its value when that is a text.
+struct TCitacKljuca {
+    std::string_view Kljuc = {};
+    bool Nadjen = false;
+    std::string Vrijednost;
+    int dubina = 0;
+
+    bool Dalje() { return !Nadjen; }
+    bool null() { return Dalje(); }
+    bool boolean(bool) { return Dalje(); }
+    bool number_integer(int64_t) { return Dalje(); }
+    bool number_unsigned(uint64_t) { return Dalje(); }
+    bool number_float(double, const std::string&) { return Dalje(); }
+    bool binary(Json::binary_t&) { return Dalje(); }
+    bool string(std::string& s) {
+        if (Nadjen)
+            Vrijednost = s;
+        return Dalje();
+    }
+    bool start_object(std::size_t) {
+        ++dubina;
+        return Dalje();
+    }
+    bool end_object() {
+        --dubina;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        ++dubina;
+        return Dalje();
+    }
+    bool end_array() {
+        --dubina;
+        return true;
+    }
+    bool key(std::string& k) {
+        Nadjen = dubina == 1 && k == Kljuc;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+};
+
+TCitacKljuca TraziKljuc(std::string_view tekst, std::string_view kljuc) {
+    TCitacKljuca citac;
+    citac.Kljuc = kljuc;
+    Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
+    return citac;
+}
+
+} // namespace
+
+std::string RedakIStupac(std::string_view tekst, std::size_t i) {
+    i = std::min(i, tekst.size());
+    const std::string_view prije = tekst.substr(0, i);
+    const auto redak = 1 + std::count(prije.begin(), prije.end(), '\n');
+    const auto zadnji = prije.rfind('\n');
+    const auto stupac = i - (zadnji == std::string_view::npos ? 0 : zadnji + 1) + 1;
+    return "redak " + std::to_string(redak) + ", stupac " + std::to_string(stupac);
+}
+
+bool ImaKljucFormata(std::string_view tekst) {
+    return TraziKljuc(tekst, "format").Nadjen;
+}
+
+std::string NazivProjekta(std::string_view tekst) {
+    return TraziKljuc(tekst, "naziv").Vrijednost;
+}
+
+std::string CitajPozicije(std::string_view tekst,
+                          const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+    TCitac citac(tekst, pozicija);
+    Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
+    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
+    if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
+        citac.Neispravno(nul);
+    return citac.Naziv;
+}
+
+TProjekt CitajProjekt(std::string_view tekst) {
+    TProjekt projekt;
+    projekt.Naziv = CitajPozicije(
+        tekst, [&](const TUlaz& U, std::size_t) { projekt.Pozicije.push_back(NovaPozicija(U)); });
+    return projekt;
+}
+
+TProjekt UcitajProjekt(const std::string& put) {
+    return CitajProjekt(ProcitajDatoteku(put));
+}
+
+} // namespace trabion
