@@ -185,7 +185,7 @@ TEST(ProracunSTeretima, SlucajneGrede) {
     for (int n = 0; n < 1500; ++n) {
         const TUlaz U = SlucajnaGredaSTeretima(gen);
         try {
-            ProvjeriUlaz(U, U.BrojDonjih, U.BrojGornjih);
+            ProvjeriUlaz(U);
         } catch (const GreskaUlaza&) {
             continue;
         }
@@ -241,11 +241,11 @@ TEST_P(PravilaTereta, PrvoPrekrsenoPraviloNavodiTeretIPolje) {
     const PraviloTereta& p = GetParam();
     const TUlaz U = Zadani(p.izmjena);
     if (!p.poruka) {
-        EXPECT_NO_THROW(ProvjeriUlaz(U, U.BrojDonjih, U.BrojGornjih));
+        EXPECT_NO_THROW(ProvjeriUlaz(U));
         return;
     }
     try {
-        ProvjeriUlaz(U, U.BrojDonjih, U.BrojGornjih);
+        ProvjeriUlaz(U);
         FAIL() << "accepted";
     } catch (const GreskaUlaza& e) {
         EXPECT_STREQ(e.what(), p.poruka);
