@@ -96,7 +96,12 @@ TEST(PoljaUlaza, RedZapisaJeRedClanova) {
                                                 "KlasaCementa",
                                                 "phiZad",
                                                 "BrojDonjih",
-                                                "BrojGornjih"};
+                                                "BrojGornjih",
+                                                "RazredIzlozenosti",
+                                                "Dcdev",
+                                                "VijekUporabe",
+                                                "Pozar",
+                                                "RazredCelika"};
     EXPECT_EQ(imena, ocekivano);
 }
 
