@@ -9,6 +9,11 @@
 
 namespace trabion::test {
 
+// A beam the input rules accept by construction, its values drawn by u(a, b) (a real number in
+// [a, b)) and i(a, b) (a whole number in [a, b]), in a fixed order.
+TUlaz SlucajnaGreda(const std::function<double(double, double)>& u,
+                    const std::function<int(int, int)>& i);
+
 // The default input ("POZ 411"), changed as the test asks.
 TUlaz Zadani(const std::function<void(TUlaz&)>& izmjena = {});
 TRez Proracunaj(const TUlaz& U);

@@ -18,32 +18,7 @@ namespace {
 TUlaz SlucajniUlaz(std::mt19937& gen) {
     auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     auto i = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
-    TUlaz U = test::Zadani();
-    U.Presjek = uint8_t(i(0, 2));
-    U.Lsv = u(1, 15);
-    U.bsup = u(10, 60);
-    U.bw = u(15, 200);
-    U.h = u(20, 150);
-    U.hf = u(5, std::max(5.0, U.h - 10));
-    U.RazmakL = u(0.1, 800);
-    U.RazmakD = u(0.1, 800);
-    U.beffZad = i(0, 3) == 0 ? U.bw + u(1, 300) : 0;
-    U.g = u(0, 80);
-    U.q = u(0.1, 50);
-    U.VlastitaTezina = i(0, 1) == 1;
-    U.psi2 = u(0, 1);
-    U.RazredBetona = i(0, 6);
-    U.cnom = u(15, 80);
-    U.dg = u(8, 32);
-    U.wmax = u(0.1, 0.4);
-    U.ProgibL = u(100, 500);
-    U.RH = u(20, 99);
-    U.t0 = u(1, 365);
-    U.KlasaCementa = "SNR"[i(0, 2)];
-    U.phiZad = i(0, 3) == 0 ? u(0.5, 4) : 0;
-    U.BrojDonjih = i(0, 3) == 0 ? i(2, 20) : 0;
-    U.BrojGornjih = i(0, 3) == 0 ? i(2, 10) : 0;
-    return U;
+    return test::SlucajnaGreda(u, i);
 }
 
 bool Valjan(const TUlaz& U) {
