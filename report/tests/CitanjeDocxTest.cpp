@@ -54,7 +54,7 @@ TEST(CitanjeDocx, DefaultDesignReadsBackWhole) {
     const TSlikaDatoteke nacrt(test::Png(350, 400));
     const std::string docx =
         (std::filesystem::temp_directory_path() / "trabion_citanje.docx").string();
-    PisiIzvjestajDocx(U, R, &presjek, &nacrt, docx, ',');
+    PisiIzvjestajDocx(U, R, {&presjek, &nacrt}, docx, ',');
     const auto l = Procitaj(docx);
     std::filesystem::remove(docx);
 

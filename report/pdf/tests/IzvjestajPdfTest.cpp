@@ -67,7 +67,7 @@ struct TGreda {
 // Every paragraph and table cell of the .docx report, in order, as text.
 std::vector<std::string> TekstDocx(const TUlaz& U, const TRez& R) {
     TDocxWord word;
-    IzvjestajUWord(word, U, R, nullptr, nullptr, ',');
+    IzvjestajUWord(word, U, R, {}, ',');
     std::vector<std::string> dijelovi;
     const auto odlomak = [&](const TDocxOdlomak& o) {
         std::u16string t;
@@ -103,7 +103,7 @@ class IzvjestajPdf : public testing::TestWithParam<TGreda> {
         ProracunGrede(U, R);
         const TSlikaPdf presjek = TestnaSlika("SLIKA PRESJEKA");
         const TSlikaPdf nacrt = TestnaSlika("SLIKA NACRTA");
-        PisiIzvjestajPdf(U, R, &presjek, &nacrt, put.string(), ',');
+        PisiIzvjestajPdf(U, R, {&presjek, &nacrt}, put.string(), ',');
     }
     void TearDown() override { fs::remove(put); }
 };
@@ -219,7 +219,7 @@ TEST(IzvjestajPdfGreda, AFailedCheckStatesATrueInequality) {
     ASSERT_FALSE(R.ProgibOK);
     const fs::path put =
         fs::temp_directory_path() / ("trabion_pdf_progib_" + std::to_string(getpid()) + ".pdf");
-    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    PisiIzvjestajPdf(U, R, {}, put.string(), ',');
     const std::string tekst =
         BezRazmaka(Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -"));
     fs::remove(put);
@@ -251,12 +251,10 @@ TEST(IzvjestajPdfDatoteka, WrittenWholeOrNotAtAll) {
     const TSlikaPdf pokvarena(QSizeF(10, 10), [](QPainter&, const QRectF&) {
         throw std::runtime_error("slika se ne može nacrtati");
     });
-    EXPECT_THROW(PisiIzvjestajPdf(U, R, &pokvarena, nullptr, put.string(), ','),
-                 std::runtime_error);
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, {&pokvarena}, put.string(), ','), std::runtime_error);
     EXPECT_EQ(Procitaj(put), "staro");
-    EXPECT_THROW(PisiIzvjestajPdf(U, R, nullptr, nullptr, "/nema/mape/izvjestaj.pdf", ','),
-                 GreskaDatoteke);
-    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, {}, "/nema/mape/izvjestaj.pdf", ','), GreskaDatoteke);
+    PisiIzvjestajPdf(U, R, {}, put.string(), ',');
     EXPECT_EQ(Procitaj(put).rfind("%PDF-", 0), 0u);
     fs::remove(put);
 }
