@@ -103,7 +103,8 @@ class IzvjestajPdf : public testing::TestWithParam<TGreda> {
         ProracunGrede(U, R);
         const TSlikaPdf presjek = TestnaSlika("SLIKA PRESJEKA");
         const TSlikaPdf nacrt = TestnaSlika("SLIKA NACRTA");
-        PisiIzvjestajPdf(U, R, {&presjek, &nacrt}, put.string(), ',');
+        const TSlikaPdf opterecenje = TestnaSlika("SLIKA OPTERECENJA");
+        PisiIzvjestajPdf(U, R, {&presjek, &nacrt, &opterecenje}, put.string(), ',');
     }
     void TearDown() override { fs::remove(put); }
 };
@@ -204,9 +205,29 @@ void Progib(TUlaz& U) {
     U.q = 25;
 }
 
+// A force and a part load.
+void Tereti(TUlaz& U) {
+    U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 50, 2.0, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Dio, 10, 1.0, 4.0}};
+}
+
+// The load scheme is drawn only for the beam with extra loads, with its chapter's text; the
+// deflection shows K there.
+TEST_P(IzvjestajPdf, TheLoadPictureOnlyWithLoads) {
+    const std::string tekst =
+        BezRazmaka(Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -"));
+    const bool tereti = !U.tereti.empty();
+    EXPECT_EQ(tekst.find("SLIKAOPTERECENJA") != std::string::npos, tereti);
+    EXPECT_EQ(tekst.find("redukcijaβprema") != std::string::npos, tereti);
+    EXPECT_EQ(tekst.find("v=K·Leff2·rm+5/48·Leff2·rcs,m=" + BrojTekst(R.Progib, 2, ',')) !=
+                  std::string::npos,
+              tereti);
+    EXPECT_EQ(tekst.find("v=5/48·Leff2·rtot=") != std::string::npos, !tereti);
+}
+
 INSTANTIATE_TEST_SUITE_P(Grede, IzvjestajPdf,
                          testing::Values(TGreda{"zadana", Zadana}, TGreda{"dvostruka", Dvostruka},
-                                         TGreda{"progib", Progib}),
+                                         TGreda{"progib", Progib}, TGreda{"tereti", Tereti}),
                          [](const auto& i) { return std::string(i.param.ime); });
 
 // The PDF states the failed check as the .docx does: with the sign that is true of it.
