@@ -11,7 +11,7 @@
 namespace trabion {
 
 // The pictures of one position's report, in the kind the back end embeds; nullptr skips one.
-// The load scheme is shown only for a position with extra loads (and then as the third picture).
+// The load scheme is shown only for a position with extra loads, in chapter 3.
 struct TSlikePozicije {
     const TSlikaDokumenta* Presjek = nullptr;
     const TSlikaDokumenta* Nacrt = nullptr;
