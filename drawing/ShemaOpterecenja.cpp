@@ -56,33 +56,37 @@ void Dijagram(TRisac& d, const TOs& os, const std::vector<double>& xs,
 
 // Rows of labels: a label that would cover one already placed moves to the next row, so that
 // loads standing close together keep their labels readable. Past the last row they overlap.
-class TRedoviNatpisa {
-  public:
-    TRedoviNatpisa(int y, int korak, std::size_t redova) : y_(y), korak_(korak), redovi_(redova) {}
-
-    // The first row free over [x1, x2], taken.
-    std::size_t Zauzmi(int x1, int x2) {
-        std::size_t red = 0;
-        while (red + 1 < redovi_.size() && Pokriva(red, x1, x2))
-            ++red;
-        Zauzmi(red, x1, x2);
-        return red;
-    }
-    void Zauzmi(std::size_t red, int x1, int x2) { redovi_[red].push_back({x1, x2}); }
-    int Y(std::size_t red) const { return y_ + int(red) * korak_; }
-
-  private:
+struct TRedoviNatpisa {
     struct TDio {
         int x1, x2;
     };
-    int y_, korak_;
-    std::vector<std::vector<TDio>> redovi_;
+    int y = 0;     // of the first row
+    int korak = 0; // from one row to the next
+    std::vector<std::vector<TDio>> redovi;
 
-    bool Pokriva(std::size_t red, int x1, int x2) const {
-        return std::any_of(redovi_[red].begin(), redovi_[red].end(),
-                           [&](const TDio& d) { return x1 < d.x2 && d.x1 < x2; });
-    }
+    int Y(std::size_t red) const { return y + int(red) * korak; }
 };
+
+TRedoviNatpisa RedoviNatpisa(int y, int korak, std::size_t redova) {
+    return {y, korak, std::vector<std::vector<TRedoviNatpisa::TDio>>(redova)};
+}
+
+void ZauzmiURedu(TRedoviNatpisa& r, std::size_t red, int x1, int x2) {
+    r.redovi[red].push_back({x1, x2});
+}
+
+// The first row free over [x1, x2], taken.
+std::size_t Zauzmi(TRedoviNatpisa& r, int x1, int x2) {
+    const auto pokriva = [&](std::size_t red) {
+        return std::any_of(r.redovi[red].begin(), r.redovi[red].end(),
+                           [&](const TRedoviNatpisa::TDio& d) { return x1 < d.x2 && d.x1 < x2; });
+    };
+    std::size_t red = 0;
+    while (red + 1 < r.redovi.size() && pokriva(red))
+        ++red;
+    ZauzmiURedu(r, red, x1, x2);
+    return red;
+}
 
 // Half the width of a label of `tekst` at height h (Arial's digits are about 0.56 h wide), with
 // a little space on each side.
@@ -93,7 +97,7 @@ int PolaSirine(const std::string& tekst, int h) {
 // A centred label in the first row free around x.
 void Natpis(TRisac& d, TRedoviNatpisa& redovi, int x, const std::string& tekst, TBoja boja) {
     const int pola = PolaSirine(tekst, Tekst);
-    d.Tekst(x, redovi.Y(redovi.Zauzmi(x - pola, x + pola)), tekst, 1, Tekst, false, false, boja);
+    d.Tekst(x, redovi.Y(Zauzmi(redovi, x - pola, x + pola)), tekst, 1, Tekst, false, false, boja);
 }
 
 } // namespace
@@ -143,7 +147,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     // five levels where neither it nor its label covers one placed before
     std::vector<double> kote{0, U.Lsv};
     constexpr std::size_t Razina = 5;
-    TRedoviNatpisa razine(130, 30, Razina);
+    TRedoviNatpisa razine = RedoviNatpisa(130, 30, Razina);
     for (const TTeret& t : U.tereti) {
         const bool sila = t.Vrsta == TVrstaTereta::Sila;
         const std::string natpis = std::string(t.Djelovanje == TDjelovanje::G ? "G " : "Q ") +
@@ -156,7 +160,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
         const int x1 = os.X(R.ai + t.a), x2 = os.X(R.ai + b);
         const int pola = PolaSirine(natpis, Tekst);
         const std::size_t razina =
-            razine.Zauzmi(std::min(x1, (x1 + x2) / 2 - pola), std::max(x2, (x1 + x2) / 2 + pola));
+            Zauzmi(razine, std::min(x1, (x1 + x2) / 2 - pola), std::max(x2, (x1 + x2) / 2 + pola));
         const int yVrh = razine.Y(razina);
         // a shaft may cross a label below it, which still reads, where labels side by side
         // would not
@@ -173,7 +177,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     std::sort(kote.begin(), kote.end());
     kote.erase(std::unique(kote.begin(), kote.end()), kote.end());
     const int yKote = yGreda + 60;
-    TRedoviNatpisa ispodKota(yKote + 13, 16, 2);
+    TRedoviNatpisa ispodKota = RedoviNatpisa(yKote + 13, 16, 2);
     for (std::size_t i = 1; i < kote.size(); ++i) {
         const int x1 = os.X(R.ai + kote[i - 1]), x2 = os.X(R.ai + kote[i]);
         const std::string mjera = F(kote[i] - kote[i - 1], 2);
@@ -184,7 +188,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
         }
         KotaH(d, x1, x2, yKote, "", 14);
         const int x = (x1 + x2) / 2;
-        d.Tekst(x, ispodKota.Y(ispodKota.Zauzmi(x - pola, x + pola)), mjera, 1, 14, false, false,
+        d.Tekst(x, ispodKota.Y(Zauzmi(ispodKota, x - pola, x + pola)), mjera, 1, 14, false, false,
                 Crna);
     }
 
@@ -198,7 +202,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     d.Tekst(os.X(R.ai + R.xMEd), yM + 200, "MEd = " + F(R.MEd, 2) + " kNm", 1, Tekst, true, false,
             Crna);
     // further rows inside the diagram
-    TRedoviNatpisa redoviMomenta(yM - 12, 28, 3);
+    TRedoviNatpisa redoviMomenta = RedoviNatpisa(yM - 12, 28, 3);
     for (const double x : sile)
         Natpis(d, redoviMomenta, os.X(x), F(MomentURasponu(gsn, x), 2), Crna);
 
@@ -223,11 +227,11 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     oznake.push_back(R.ai + R.xMEd);
     std::sort(oznake.begin(), oznake.end());
     constexpr std::size_t RedovaSile = 3;
-    TRedoviNatpisa redoviSile(yV + 125, -18, RedovaSile);
+    TRedoviNatpisa redoviSile = RedoviNatpisa(yV + 125, -18, RedovaSile);
     // the right reaction's value in the rows it stands across
     for (std::size_t r = 0; r < RedovaSile; ++r)
         if (std::abs(redoviSile.Y(r) - yRB) < Tekst)
-            redoviSile.Zauzmi(r, os.X(R.Leff) - 2 * PolaSirine(rb, Tekst), os.X(R.Leff));
+            ZauzmiURedu(redoviSile, r, os.X(R.Leff) - 2 * PolaSirine(rb, Tekst), os.X(R.Leff));
     for (const double x : oznake)
         Natpis(d, redoviSile, os.X(x), F(ovojnica(x), 2), Crna);
     d.Tekst(40, yM, "M", 1, Tekst, true, false, Crna);
