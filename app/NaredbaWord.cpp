@@ -1,11 +1,12 @@
 // The report command: the report as a .docx in the temporary folder, embedding the two pages'
-// pictures as .emf made in memory, opened with the desktop's default application (where Word
-// would show it).
+// pictures (and the load scheme of a position with extra loads) as .emf made in memory, opened with
+// the desktop's default application (where Word would show it).
 #include "app/UlaznaPloca.h"
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
 #include "drawing/qt/Slike.h"
+#include "izlaz/qt/IzlazDocx.h"
 #include "report/Izvjestaj.h"
 
 namespace trabion {
@@ -20,17 +21,20 @@ void TUlaznaPloca::BtnWordClick() {
         TCekanje cekanje;
         std::optional<TSlikaDatoteke> presjek;
         std::optional<TSlikaDatoteke> nacrt;
+        std::unique_ptr<TSlikaDatoteke> opterecenje;
         try {
             Proracun();
             dokument = PrivremenaMapa() + ImeZaDatoteku(Ulaz.Oznaka) + "_izvjestaj.docx";
             presjek.emplace(EmfSlikeQt(*MfPresjek));
             nacrt.emplace(EmfSlikeQt(*MfNacrt));
+            opterecenje = EmfOpterecenja(Ulaz, Rez, Separator);
         } catch (const std::exception& e) {
             greskaPrograma = QString::fromUtf8(e.what());
         }
         if (!greskaPrograma) {
             try {
-                PisiIzvjestajDocx(Ulaz, Rez, &*presjek, &*nacrt, dokument, Separator);
+                PisiIzvjestajDocx(Ulaz, Rez, {&*presjek, &*nacrt, opterecenje.get()}, dokument,
+                                  Separator);
             } catch (const std::exception& e) {
                 greskaIzvjestaja = QString::fromUtf8(e.what());
             }

@@ -29,7 +29,8 @@ void TUlaznaPloca::IzvjestajPdfClick() {
              TCekanje cekanje;
              const TSlikaPdf presjek = Vektorska(*MfPresjek);
              const TSlikaPdf nacrt = Vektorska(*MfNacrt);
-             PisiIzvjestajPdf(Ulaz, Rez, &presjek, &nacrt, put, Separator);
+             const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
+             PisiIzvjestajPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, put, Separator);
          },
          [](const QString& put) { return QStringLiteral("Izvještaj je spremljen u PDF:\n") + put; },
          QStringLiteral("Greška pri izvozu izvještaja u PDF: ")});
@@ -53,7 +54,8 @@ void TUlaznaPloca::IspisIzvjestajaClick() {
     Ispis([this](QPrinter& pisac) {
         const TSlikaPdf presjek = Vektorska(*MfPresjek);
         const TSlikaPdf nacrt = Vektorska(*MfNacrt);
-        IzvjestajUPdf(Ulaz, Rez, &presjek, &nacrt, Separator, pisac);
+        const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
+        IzvjestajUPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, Separator, pisac);
         return true;
     });
 }

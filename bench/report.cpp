@@ -30,7 +30,7 @@ static void BM_Izvjestaj_model(benchmark::State& state) {
     const TZadana z;
     for (auto _ : state) {
         TDocxWord word;
-        IzvjestajUWord(word, z.U, z.R, nullptr, nullptr, ',');
+        IzvjestajUWord(word, z.U, z.R, {}, ',');
         benchmark::DoNotOptimize(word.Dokument().Tijelo.data());
     }
 }
@@ -40,7 +40,7 @@ static void BM_Izvjestaj_paket(benchmark::State& state) {
     const TZadana z;
     for (auto _ : state) {
         TDocxWord word;
-        IzvjestajUWord(word, z.U, z.R, nullptr, nullptr, ',');
+        IzvjestajUWord(word, z.U, z.R, {}, ',');
         const std::string paket = DocxPaket(word.Dokument());
         benchmark::DoNotOptimize(paket.data());
         state.counters["bajtova"] = double(paket.size());
@@ -54,7 +54,7 @@ static void BM_Izvjestaj_paket_sa_slikama(benchmark::State& state) {
     const TSlikaDatoteke nacrt(EmfSlikeQt(MetafileNacrta(z.U, z.R, ',')));
     for (auto _ : state) {
         TDocxWord word;
-        IzvjestajUWord(word, z.U, z.R, &presjek, &nacrt, ',');
+        IzvjestajUWord(word, z.U, z.R, {&presjek, &nacrt}, ',');
         const std::string paket = DocxPaket(word.Dokument());
         benchmark::DoNotOptimize(paket.data());
         state.counters["bajtova"] = double(paket.size());

@@ -33,7 +33,7 @@ static void BM_IzvjestajPdf(benchmark::State& state) {
         spremnik.open(QIODevice::WriteOnly);
         {
             QPdfWriter pisac(&spremnik);
-            IzvjestajUPdf(U, R, &slikaPresjeka, &slikaNacrta, ',', pisac);
+            IzvjestajUPdf(U, R, {&slikaPresjeka, &slikaNacrta}, ',', pisac);
         }
         benchmark::DoNotOptimize(pdf.data());
         state.counters["bajtova"] = double(pdf.size());

@@ -13,17 +13,17 @@ namespace trabion {
 namespace {
 
 // The content of one report, typed at the selection.
-void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R,
-                   const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta) {
+void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R, const TSlikePozicije& slike) {
     TSadrzaj S{W, U, R};
-    PisiUvod(S, slikaPresjeka);
+    PisiUvod(S, slike.Presjek);
+    PisiOpterecenje(S, slike.Opterecenje);
     PisiSavijanje(S);
     PisiPoprecnuSilu(S);
     PisiSidrenje(S);
     PisiUporabljivost(S);
     PisiTrajnostIPozar(S);
     PisiSazetak(S);
-    PisiNacrtIIskaz(S, slikaNacrta);
+    PisiNacrtIIskaz(S, slike.Nacrt);
 }
 
 // A position with no design has its state and message in the Poz 1 cell: it moves to the
@@ -67,17 +67,15 @@ template <class F> void UWord(TWordPozadina& word, char separator, F pisi) {
 
 } // namespace
 
-void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
-                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
+void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
                     char separator) {
-    UWord(word, separator,
-          [&](TWordVeza& W) { PisiIzvjestaj(W, U, R, slikaPresjeka, slikaNacrta); });
+    UWord(word, separator, [&](TWordVeza& W) { PisiIzvjestaj(W, U, R, slike); });
 }
 
-void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
-                       const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator) {
+void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                       const std::string& put, char separator) {
     TDocxWord word;
-    IzvjestajUWord(word, U, R, slikaPresjeka, slikaNacrta, separator);
+    IzvjestajUWord(word, U, R, slike, separator);
     word.Spremi(put);
 }
 
@@ -113,7 +111,7 @@ void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const 
                 continue;
             const TSlikePozicije s = i < slike.size() ? slike[i] : TSlikePozicije{};
             W.WordSel.InsertBreak(wd::PageBreak);
-            PisiIzvjestaj(W, P.Ulaz, P.Rez, s.Presjek, s.Nacrt);
+            PisiIzvjestaj(W, P.Ulaz, P.Rez, s);
         }
     });
 }
@@ -143,8 +141,10 @@ void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
     const std::string presjek = NazivPresjeka(U.Presjek);
 
     S.Naslov("Proračun Trabion " + U.Oznaka, 0);
-    S.Odlomak("Prosta greda, " + presjek +
-              ", jednoliko opterećenje. Proračun prema HRN EN 1992-1-1.");
+    S.Odlomak(
+        "Prosta greda, " + presjek +
+        (U.tereti.empty() ? ", jednoliko opterećenje." : ", jednoliko i dodatna opterećenja.") +
+        " Proračun prema HRN EN 1992-1-1.");
     S.Naslov("1. Ulazni podaci", 1);
     const std::string ploca =
         U.Presjek == 0 ? "–" : "h_f = " + S.B(U.hf, 1) + " cm;  b_eff = " + S.B(R.beff, 1) + " cm";
@@ -190,20 +190,6 @@ void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
                       " cm;   b_eff = b_w + b_eff,1 = " + S.B(R.beff, 1) + " cm");
     }
     S.Formula("Ploština presjeka:", "A_c = " + S.B(R.Ac, 0) + " cm^2");
-
-    S.Naslov("3. Analiza opterećenja", 1);
-    if (U.VlastitaTezina)
-        S.Formula("Vlastita težina rebra:", "g_vl = " + S.B(R.gVl, 2) + " kN/m");
-    S.Formula("Ukupno stalno:",
-              "g = " + S.B(R.gUk, 2) + " kN/m;   uporabno: q = " + S.B(U.q, 2) + " kN/m");
-    S.Formula("Računsko opterećenje (GSN):",
-              "p_Ed = 1,35{dot}g + 1,5{dot}q = " + S.B(R.pEd, 2) + " kN/m");
-    S.Formula("M_Ed = p_Ed{dot}L_eff^2/8 = " + S.B(R.MEd, 2) +
-              " kNm;   V_Ed = p_Ed{dot}L_eff/2 = " + S.B(R.VEd, 2) + " kN");
-    S.Formula("Karakteristična kombinacija:",
-              "M_k = (g + q){dot}L_eff^2/8 = " + S.B(R.Mk, 2) + " kNm");
-    S.Formula("Nazovistalna kombinacija:",
-              "M_qp = (g + {psi}_2{dot}q){dot}L_eff^2/8 = " + S.B(R.Mqp, 2) + " kNm");
 }
 
 } // namespace trabion

@@ -1,4 +1,4 @@
-// The calculation report of one design: title, nine chapters, the two pictures.
+// The calculation report of one design: title, nine chapters, the pictures.
 #pragma once
 
 #include "engine/Zapisi.h"
@@ -10,24 +10,24 @@
 
 namespace trabion {
 
-// Types the whole report through the back end: reaches Word, writes the content and switches
-// screen updating back on, also when the content stops with an error (which then goes on).
-// The cross-section and the drawing sheet come in memory, in the kind the back end embeds; a
-// missing one (nullptr) is skipped.
-void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R,
-                    const TSlikaDokumenta* slikaPresjeka, const TSlikaDokumenta* slikaNacrta,
-                    char separator);
-
-// The report as a .docx file embedding the two pictures' .emf bytes, written whole or not at
-// all.
-void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikaDatoteke* slikaPresjeka,
-                       const TSlikaDatoteke* slikaNacrta, const std::string& put, char separator);
-
-// The two pictures of one position's report, in the kind the back end embeds; nullptr skips one.
+// The pictures of one position's report, in the kind the back end embeds; nullptr skips one.
+// The load scheme is shown only for a position with extra loads, in chapter 3.
 struct TSlikePozicije {
     const TSlikaDokumenta* Presjek = nullptr;
     const TSlikaDokumenta* Nacrt = nullptr;
+    const TSlikaDokumenta* Opterecenje = nullptr;
 };
+
+// Types the whole report through the back end: reaches Word, writes the content and switches
+// screen updating back on, also when the content stops with an error (which then goes on).
+// The pictures come in memory.
+void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                    char separator);
+
+// The report as a .docx file embedding the pictures' .emf bytes (TSlikaDatoteke), written whole
+// or not at all.
+void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                       const std::string& put, char separator);
 
 // Types the project report into one document: a title page (the project's name, the date as
 // given, a table of every position with its bars and verdicts, or its state when it has no

@@ -39,7 +39,9 @@ inline std::string Odnos(bool drzi) {
 std::vector<std::string>
 DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi);
 
-void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka);      // title and chapters 1 to 3
+void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka); // title, chapters 1 and 2
+// chapter 3; the picture of the load scheme only with extra loads
+void PisiOpterecenje(TSadrzaj& S, const TSlikaDokumenta* slikaOpterecenja);
 void PisiSavijanje(TSadrzaj& S);                                       // chapter 4
 void PisiPoprecnuSilu(TSadrzaj& S);                                    // chapter 5
 void PisiSidrenje(TSadrzaj& S);                                        // chapter 6

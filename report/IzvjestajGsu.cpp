@@ -94,9 +94,17 @@ void PisiUporabljivost(TSadrzaj& S) {
               "r_cs = {eps}_cs{dot}{alfa}_e,eff{dot}S/I:   r_cs,I = " + S.E(R.rCsI) +
                   ";   r_cs,II = " + S.E(R.rCsII) + ";   r_cs,m = " + S.E(R.rCs) + " cm^-1");
     S.Formula("Ukupna zakrivljenost:", "r_tot = " + S.E(R.rTot) + " cm^-1");
-    S.Provjera("v = 5/48{dot}L_eff^2{dot}r_tot = " + S.B(R.Progib, 2) + " cm" +
-                   Odnos(R.Progib <= R.ProgibDop) + "L/" + S.B(U.ProgibL, 0) + " = " +
-                   S.B(R.ProgibDop, 2) + " cm",
+    // With extra loads the load's curvature takes the coefficient of the quasi-permanent moment
+    // diagram; the shrinkage curvature keeps the uniform one.
+    std::string progib = "v = 5/48{dot}L_eff^2{dot}r_tot = ";
+    if (!U.tereti.empty()) {
+        S.Formula("Koeficijent progiba od opterećenja:",
+                  "K = " + S.B(R.KProgiba, 4) +
+                      "   (za jednoliko opterećenje 5/48 = " + S.B(5.0 / 48.0, 4) + ")");
+        progib = "v = K{dot}L_eff^2{dot}r_m + 5/48{dot}L_eff^2{dot}r_cs,m = ";
+    }
+    S.Provjera(progib + S.B(R.Progib, 2) + " cm" + Odnos(R.Progib <= R.ProgibDop) + "L/" +
+                   S.B(U.ProgibL, 0) + " = " + S.B(R.ProgibDop, 2) + " cm",
                R.ProgibOK);
 }
 

@@ -109,3 +109,39 @@ TEST(ShemaOpterecenja, BezTeretaSamoJednoliko) {
     EXPECT_TRUE(Ima(t, "MEd = 205.54 kNm"));
     EXPECT_TRUE(Ima(t, "5")); // the clear span as the only dimension
 }
+
+// Forces 0.15 m apart: each label on a level of its own, and the short stretches' lengths below
+// the dimension line, where they do not cover one another.
+TEST(ShemaOpterecenja, BliskeSileNatpisiSeNePreklapaju) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 40, 1.0, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Sila, 25, 1.15, std::nullopt},
+                {TDjelovanje::G, TVrstaTereta::Sila, 35.5, 1.3, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Sila, 20, 1.45, std::nullopt}};
+    TRez R;
+    ProracunGrede(U, R);
+    const TSnimljenaSlika s = SlikaOpterecenja(U, R, ',');
+    std::vector<poziv::Tekst> natpisi, kote;
+    for (const TPoziv& p : s.Pozivi)
+        if (const auto* t = std::get_if<poziv::Tekst>(&p.Oblik)) {
+            if (p.Stanje.Sloj == "OPTERECENJE" && t->Sadrzaj.rfind("g = ", 0) != 0)
+                natpisi.push_back(*t);
+            else if (t->Visina == 14 && t->y > 300 && t->y < 400)
+                kote.push_back(*t);
+        }
+    ASSERT_EQ(natpisi.size(), 4u);
+    for (std::size_t i = 0; i < natpisi.size(); ++i)
+        for (std::size_t j = i + 1; j < natpisi.size(); ++j)
+            EXPECT_NE(natpisi[i].y, natpisi[j].y)
+                << natpisi[i].Sadrzaj << " " << natpisi[j].Sadrzaj;
+    // stretches 1, 0,15, 0,15, 0,15, 3,55: the three short ones below the line, on two rows
+    std::vector<std::pair<int, std::string>> ispod;
+    for (const poziv::Tekst& t : kote)
+        if (!t.Sadrzaj.empty() && t.y > 360)
+            ispod.push_back({t.y, t.Sadrzaj});
+    ASSERT_EQ(ispod.size(), 3u);
+    EXPECT_EQ(ispod[0].second, "0,15");
+    EXPECT_NE(ispod[0].first, ispod[1].first);
+    EXPECT_EQ(ispod[0].first, ispod[2].first);
+}

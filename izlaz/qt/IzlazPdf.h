@@ -6,6 +6,7 @@
 #include "projekt/Projekt.h"
 #include "report/pdf/IzvjestajPdf.h"
 
+#include <memory>
 #include <string>
 
 namespace trabion {
@@ -14,8 +15,12 @@ namespace trabion {
 // window paints it. The picture must outlive the result.
 TSlikaPdf Vektorska(const TSnimljenaSlika& slika);
 
-// The report with the section and the sheet as vector pictures. Numbers use the given decimal
-// separator.
+// The load scheme as the report's vector picture, holding its own recording, for a position with
+// extra loads; none (nullptr) without them, as that report has no such picture.
+std::unique_ptr<TSlikaPdf> VektorskaOpterecenja(const TUlaz& U, const TRez& R, char separator);
+
+// The report with the section, the sheet and the load scheme as vector pictures. Numbers use the
+// given decimal separator.
 void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 
 // The project report as PDF ("Ispis projekta u PDF", --pdf-projekt): the content of

@@ -121,16 +121,15 @@ template <class F> void PdfUDatoteku(const std::string& naslov, const std::strin
 
 } // namespace
 
-void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
-                   char separator, QPagedPaintDevice& uredaj) {
-    UPdf(uredaj, [&](TPdfWord& word) { IzvjestajUWord(word, U, R, presjek, nacrt, separator); });
+void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike, char separator,
+                   QPagedPaintDevice& uredaj) {
+    UPdf(uredaj, [&](TPdfWord& word) { IzvjestajUWord(word, U, R, slike, separator); });
 }
 
-void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
-                      const TSlikaPdf* nacrt, const std::string& put, char separator) {
-    PdfUDatoteku("Proračun Trabion " + U.Oznaka, put, [&](QPagedPaintDevice& uredaj) {
-        IzvjestajUPdf(U, R, presjek, nacrt, separator, uredaj);
-    });
+void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                      const std::string& put, char separator) {
+    PdfUDatoteku("Proračun Trabion " + U.Oznaka, put,
+                 [&](QPagedPaintDevice& uredaj) { IzvjestajUPdf(U, R, slike, separator, uredaj); });
 }
 
 void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,

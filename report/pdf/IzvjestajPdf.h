@@ -15,13 +15,14 @@ namespace trabion {
 
 // Paints the report onto the device (a QPdfWriter, or a QPrinter for printing), A4 portrait with
 // the .docx's margins, "stranica N od M" in every page's footer; the painting ends with the last
-// page. A missing picture (nullptr) is left out. Needs a QGuiApplication.
-void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek, const TSlikaPdf* nacrt,
-                   char separator, QPagedPaintDevice& uredaj);
+// page. The pictures are TSlikaPdf; a missing one (nullptr) is left out. Needs a
+// QGuiApplication.
+void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike, char separator,
+                   QPagedPaintDevice& uredaj);
 
 // The report as a PDF file, made in memory and written whole or not at all (GreskaDatoteke).
-void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikaPdf* presjek,
-                      const TSlikaPdf* nacrt, const std::string& put, char separator);
+void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                      const std::string& put, char separator);
 
 // The project report (IzvjestajProjektaUWord) painted the same way; the pictures are TSlikaPdf,
 // alive until the painting ends.

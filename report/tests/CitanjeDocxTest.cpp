@@ -27,6 +27,8 @@ for i, p in enumerate(ps):
         print('H1|' + p.text + ('|break' if prije else ''))
 for t in d.tables:
     print('TABLE|%dx%d' % (len(t.rows), len(t.columns)))
+    for r in t.rows[1:]:
+        print('ROW|' + '|'.join(c.text for c in r.cells))
 print('PICTURES|%d' % len(d.inline_shapes))
 runs = [r for p in ps for r in p.runs]
 print('SUB|%d' % sum(1 for r in runs if r.font.subscript))
@@ -54,7 +56,7 @@ TEST(CitanjeDocx, DefaultDesignReadsBackWhole) {
     const TSlikaDatoteke nacrt(test::Png(350, 400));
     const std::string docx =
         (std::filesystem::temp_directory_path() / "trabion_citanje.docx").string();
-    PisiIzvjestajDocx(U, R, &presjek, &nacrt, docx, ',');
+    PisiIzvjestajDocx(U, R, {&presjek, &nacrt}, docx, ',');
     const auto l = Procitaj(docx);
     std::filesystem::remove(docx);
 
@@ -89,6 +91,38 @@ TEST(CitanjeDocx, DefaultDesignReadsBackWhole) {
     };
     EXPECT_GT(broj("SUB|"), 100);
     EXPECT_GT(broj("SUP|"), 15);
+}
+
+TEST(CitanjeDocx, ExtraLoadsReadBackWithTheirTableAndThirdPicture) {
+    if (!std::filesystem::exists(TRABION_PYTHON3))
+        GTEST_SKIP() << "no Python interpreter";
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 50, 2.0, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Dio, 10, 1.0, 4.0}};
+    TRez R;
+    ProracunGrede(U, R);
+    const TSlikaDatoteke presjek(test::Emf(10000, 8000));
+    const TSlikaDatoteke nacrt(test::Png(350, 400));
+    const TSlikaDatoteke opterecenje(test::Emf(10000, 9000));
+    const std::string docx =
+        (std::filesystem::temp_directory_path() / "trabion_citanje_tereti.docx").string();
+    PisiIzvjestajDocx(U, R, {&presjek, &nacrt, &opterecenje}, docx, ',');
+    const auto l = Procitaj(docx);
+    std::filesystem::remove(docx);
+
+    const auto ima = [&](const std::string& s) {
+        return std::find(l.begin(), l.end(), s) != l.end();
+    };
+    std::vector<std::string> tablice;
+    for (const std::string& s : l)
+        if (s.rfind("TABLE|", 0) == 0)
+            tablice.push_back(s);
+    EXPECT_EQ(tablice,
+              (std::vector<std::string>{"TABLE|15x2", "TABLE|3x6", "TABLE|8x2", "TABLE|5x7"}));
+    EXPECT_TRUE(ima("ROW|1|G|sila|50,00 kN|2,000|–"));
+    EXPECT_TRUE(ima("ROW|2|Q|na dijelu|10,00 kN/m|1,000|4,000"));
+    EXPECT_TRUE(ima("PICTURES|3"));
 }
 
 } // namespace

@@ -200,7 +200,7 @@ struct TSlike {
 TDocxDokument Dokument(const TUlaz& U, const TRez& R) {
     const TSlike slike;
     TDocxWord w;
-    IzvjestajUWord(w, U, R, &slike.presjek, &slike.nacrt, ',');
+    IzvjestajUWord(w, U, R, {&slike.presjek, &slike.nacrt}, ',');
     return w.Dokument();
 }
 

@@ -55,7 +55,7 @@ TDocxDokument Projekt(const TProjekt& p, const TSlike& slike) {
 
 Linije Pojedinacni(const TPozicijaProjekta& P, const TSlike& slike) {
     TDocxWord word;
-    IzvjestajUWord(word, P.Ulaz, P.Rez, &slike.Presjek, &slike.Nacrt, ',');
+    IzvjestajUWord(word, P.Ulaz, P.Rez, {&slike.Presjek, &slike.Nacrt}, ',');
     return test::Tijelo(word.Dokument());
 }
 

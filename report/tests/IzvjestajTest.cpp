@@ -27,7 +27,7 @@ std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R,
                                    const TSlikaDokumenta* nacrt = nullptr,
                                    TDocxDokument* doc = nullptr) {
     TDocxWord w;
-    IzvjestajUWord(w, U, R, presjek, nacrt, ',');
+    IzvjestajUWord(w, U, R, {presjek, nacrt}, ',');
     if (doc)
         *doc = w.Dokument();
     return Tijelo(w.Dokument());
@@ -69,11 +69,10 @@ TEST(Izvjestaj, ScreenUpdatingBackOnAlsoWhenTheContentFails) {
             TSnimacWorda::TypeText(t);
         }
     } word;
-    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), nullptr, nullptr, ','),
-                 std::runtime_error);
+    EXPECT_THROW(IzvjestajUWord(word, Ulaz(), Rezultat(), {}, ','), std::runtime_error);
     EXPECT_EQ(word.Pozivi.back(), "Application.ScreenUpdating = true");
     TSnimacWorda cijeli;
-    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), nullptr, nullptr, ',');
+    IzvjestajUWord(cijeli, Ulaz(), Rezultat(), {}, ',');
     EXPECT_EQ(
         std::count(cijeli.Pozivi.begin(), cijeli.Pozivi.end(), "Application.ScreenUpdating = true"),
         1);

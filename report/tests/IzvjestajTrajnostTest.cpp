@@ -33,7 +33,7 @@ TDocxDokument Izvjestaj(const TUlaz& U) {
     TRez R;
     ProracunGrede(U, R);
     TDocxWord w;
-    IzvjestajUWord(w, U, R, nullptr, nullptr, ',');
+    IzvjestajUWord(w, U, R, {}, ',');
     return w.Dokument();
 }
 

@@ -67,7 +67,7 @@ struct TGreda {
 // Every paragraph and table cell of the .docx report, in order, as text.
 std::vector<std::string> TekstDocx(const TUlaz& U, const TRez& R) {
     TDocxWord word;
-    IzvjestajUWord(word, U, R, nullptr, nullptr, ',');
+    IzvjestajUWord(word, U, R, {}, ',');
     std::vector<std::string> dijelovi;
     const auto odlomak = [&](const TDocxOdlomak& o) {
         std::u16string t;
@@ -103,7 +103,8 @@ class IzvjestajPdf : public testing::TestWithParam<TGreda> {
         ProracunGrede(U, R);
         const TSlikaPdf presjek = TestnaSlika("SLIKA PRESJEKA");
         const TSlikaPdf nacrt = TestnaSlika("SLIKA NACRTA");
-        PisiIzvjestajPdf(U, R, &presjek, &nacrt, put.string(), ',');
+        const TSlikaPdf opterecenje = TestnaSlika("SLIKA OPTERECENJA");
+        PisiIzvjestajPdf(U, R, {&presjek, &nacrt, &opterecenje}, put.string(), ',');
     }
     void TearDown() override { fs::remove(put); }
 };
@@ -204,9 +205,29 @@ void Progib(TUlaz& U) {
     U.q = 25;
 }
 
+// A force and a part load.
+void Tereti(TUlaz& U) {
+    U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 50, 2.0, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Dio, 10, 1.0, 4.0}};
+}
+
+// The load scheme is drawn only for the beam with extra loads, with its chapter's text; the
+// deflection shows K there.
+TEST_P(IzvjestajPdf, TheLoadPictureOnlyWithLoads) {
+    const std::string tekst =
+        BezRazmaka(Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -"));
+    const bool tereti = !U.tereti.empty();
+    EXPECT_EQ(tekst.find("SLIKAOPTERECENJA") != std::string::npos, tereti);
+    EXPECT_EQ(tekst.find("redukcijaβprema") != std::string::npos, tereti);
+    EXPECT_EQ(tekst.find("v=K·Leff2·rm+5/48·Leff2·rcs,m=" + BrojTekst(R.Progib, 2, ',')) !=
+                  std::string::npos,
+              tereti);
+    EXPECT_EQ(tekst.find("v=5/48·Leff2·rtot=") != std::string::npos, !tereti);
+}
+
 INSTANTIATE_TEST_SUITE_P(Grede, IzvjestajPdf,
                          testing::Values(TGreda{"zadana", Zadana}, TGreda{"dvostruka", Dvostruka},
-                                         TGreda{"progib", Progib}),
+                                         TGreda{"progib", Progib}, TGreda{"tereti", Tereti}),
                          [](const auto& i) { return std::string(i.param.ime); });
 
 // The PDF states the failed check as the .docx does: with the sign that is true of it.
@@ -219,7 +240,7 @@ TEST(IzvjestajPdfGreda, AFailedCheckStatesATrueInequality) {
     ASSERT_FALSE(R.ProgibOK);
     const fs::path put =
         fs::temp_directory_path() / ("trabion_pdf_progib_" + std::to_string(getpid()) + ".pdf");
-    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    PisiIzvjestajPdf(U, R, {}, put.string(), ',');
     const std::string tekst =
         BezRazmaka(Naredba("pdftotext -raw -enc UTF-8 '" + put.string() + "' -"));
     fs::remove(put);
@@ -251,12 +272,10 @@ TEST(IzvjestajPdfDatoteka, WrittenWholeOrNotAtAll) {
     const TSlikaPdf pokvarena(QSizeF(10, 10), [](QPainter&, const QRectF&) {
         throw std::runtime_error("slika se ne može nacrtati");
     });
-    EXPECT_THROW(PisiIzvjestajPdf(U, R, &pokvarena, nullptr, put.string(), ','),
-                 std::runtime_error);
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, {&pokvarena}, put.string(), ','), std::runtime_error);
     EXPECT_EQ(Procitaj(put), "staro");
-    EXPECT_THROW(PisiIzvjestajPdf(U, R, nullptr, nullptr, "/nema/mape/izvjestaj.pdf", ','),
-                 GreskaDatoteke);
-    PisiIzvjestajPdf(U, R, nullptr, nullptr, put.string(), ',');
+    EXPECT_THROW(PisiIzvjestajPdf(U, R, {}, "/nema/mape/izvjestaj.pdf", ','), GreskaDatoteke);
+    PisiIzvjestajPdf(U, R, {}, put.string(), ',');
     EXPECT_EQ(Procitaj(put).rfind("%PDF-", 0), 0u);
     fs::remove(put);
 }
