@@ -144,6 +144,8 @@ void TUlaznaPloca::NapraviUlaz() {
     TUlaz zadano;
     ZadaniUlaz(zadano);
     SadrzajUlaza = new QWidget;
+    // The rows are measured in the panel's font before the scroll box adopts them.
+    SadrzajUlaza->setFont(font());
     Kontrole.assign(PoljaUlaza().size(), nullptr);
     NatpisiPolja.assign(PoljaUlaza().size(), nullptr);
 
@@ -195,6 +197,10 @@ QWidget* TUlaznaPloca::NapraviKontrolu(const TPoljeUlaza& p, int y) {
         auto* lista = redak(new QComboBox(SadrzajUlaza));
         for (std::size_t j = 0; j < p.Izbori.size(); ++j)
             lista->addItem(QString::fromUtf8(NatpisIzbora(p, j)));
+        // A list whose longest choice needs more room grows to the left, its right edge in line
+        // with the other rows.
+        if (const int sirina = lista->sizeHint().width(); sirina > SirinaKontrole)
+            lista->setGeometry(LijevoKontrole + SirinaKontrole - sirina, y, sirina, VisinaKontrole);
         connect(lista, &QComboBox::activated, this, &TUlaznaPloca::JaviIzmjenu);
         return lista;
     }

@@ -455,7 +455,7 @@ TEST_F(ProzorProjekta, TheSignCountsDurabilityAndFire) {
         bool trajnost, pozarOk;
     } slucajevi[] = {
         {"XC3", "bez provjere", false, true},  // C20/25 is below C30/37
-        {"bez provjere", "R240", true, false}, // a = 44 mm, R240 asks 87 mm at bw = 30 cm
+        {"bez provjere", "R240", true, false}, // a = 44 mm, R240 asks 97 mm at bw = 30 cm
         {"XC1", "R30", true, true},
     };
     for (const auto& s : slucajevi) {

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace trabion {
 namespace {
 
@@ -200,7 +202,11 @@ TEST_F(Prozor, OtherRowsAndHeadings) {
         const QComboBox* lista = test::Lista(w, l.clan);
         const char* ime = PoljeClana(l.clan).Ime;
         ASSERT_NE(lista, nullptr) << ime;
-        EXPECT_EQ(lista->geometry(), QRect(250, l.y, 80, 21)) << ime;
+        // as wide as its longest choice needs, at least as the other rows, and right-aligned
+        EXPECT_EQ(lista->geometry().right(), 329) << ime;
+        EXPECT_EQ(lista->geometry().top(), l.y) << ime;
+        EXPECT_EQ(lista->height(), 21) << ime;
+        EXPECT_EQ(lista->width(), std::max(80, lista->sizeHint().width())) << ime;
         EXPECT_FALSE(lista->isEditable()) << ime;
         QStringList izbori;
         for (int i = 0; i < lista->count(); ++i)
