@@ -6,7 +6,6 @@
 #include "app/SlikaStranice.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
-#include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
 #include "ifc/IzvozIfc.h"
 #include "projekt/Projekt.h"
@@ -25,7 +24,7 @@ QString Tekst(const std::exception& e) {
 } // namespace
 
 void TUlaznaPloca::Proracun() {
-    ProracunGrede(Ulaz, Rez);
+    ProracunajGredu(Ulaz, Rez);
     PrikaziProracun();
     if (NakonProracuna)
         NakonProracuna(true);

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace trabion {
 
 namespace {
@@ -142,10 +144,13 @@ void TUlaznaPloca::NapraviUlaz() {
     TUlaz zadano;
     ZadaniUlaz(zadano);
     SadrzajUlaza = new QWidget;
+    // The rows are measured in the panel's font before the scroll box adopts them.
+    SadrzajUlaza->setFont(font());
     Kontrole.assign(PoljaUlaza().size(), nullptr);
     NatpisiPolja.assign(PoljaUlaza().size(), nullptr);
 
     int y = 6;
+    int dno = 0;
     const auto polja = PoljaUlaza();
     for (std::size_t i = 0; i < polja.size(); ++i) {
         const TPoljeUlaza& p = polja[i];
@@ -156,13 +161,14 @@ void TUlaznaPloca::NapraviUlaz() {
                 DodajNaslov(QString::fromUtf8(naslov), y);
         const bool zadnji = i + 1 == polja.size() || polja[i + 1].Grupa != p.Grupa;
         Kontrole[i] = NapraviKontrolu(p, y);
+        dno = std::max(dno, Kontrole[i]->geometry().bottom() + 1);
         y += VisinaReda(p.Kontrola, zadnji);
     }
     EdOznaka = qobject_cast<QLineEdit*>(Kontrola(PoljeClana(&TUlaz::Oznaka)));
     PostaviUlaz(zadano);
 
-    // The scroll range ends at the bottom of the last row.
-    SadrzajUlaza->setFixedSize(SirinaSadrzaja, Polja.back()->geometry().bottom() + 1);
+    // The scroll range ends at the bottom of the last control.
+    SadrzajUlaza->setFixedSize(SirinaSadrzaja, dno);
     ScrollUlaz->setWidget(SadrzajUlaza);
 }
 
@@ -189,8 +195,12 @@ QWidget* TUlaznaPloca::NapraviKontrolu(const TPoljeUlaza& p, int y) {
     case KontrolaPolja::Izbor: {
         natpis();
         auto* lista = redak(new QComboBox(SadrzajUlaza));
-        for (const char* izbor : p.Izbori)
-            lista->addItem(QString::fromUtf8(izbor));
+        for (std::size_t j = 0; j < p.Izbori.size(); ++j)
+            lista->addItem(QString::fromUtf8(NatpisIzbora(p, j)));
+        // A list whose longest choice needs more room grows to the left, its right edge in line
+        // with the other rows.
+        if (const int sirina = lista->sizeHint().width(); sirina > SirinaKontrole)
+            lista->setGeometry(LijevoKontrole + SirinaKontrole - sirina, y, sirina, VisinaKontrole);
         connect(lista, &QComboBox::activated, this, &TUlaznaPloca::JaviIzmjenu);
         return lista;
     }
@@ -306,7 +316,7 @@ void TUlaznaPloca::CitajKontrole(TUlaz& U) {
         QWidget* k = Kontrola(p);
         switch (p.Kontrola) {
         case KontrolaPolja::Nema:
-            UpisiVrijednost(p, p.Zadano, U);
+            PrepisiPolje(p, Prikazano, U);
             break;
         case KontrolaPolja::Tekst:
             UpisiVrijednost(p, Obrezi(qobject_cast<QLineEdit*>(k)->text().toStdString()), U);
@@ -317,14 +327,14 @@ void TUlaznaPloca::CitajKontrole(TUlaz& U) {
             else
                 UpisiVrijednost(p, CitajBroj(p), U);
             break;
-        case KontrolaPolja::Izbor: {
-            const auto* lista = qobject_cast<QComboBox*>(k);
-            if (p.Vrsta == VrstaPolja::KlasaCementa)
-                UpisiVrijednost(p, ProcitajKlasuCementa(lista->currentText().toStdString()), U);
+        case KontrolaPolja::Izbor:
+            // A list without a choice shows a value none of its choices holds: it stays for the
+            // rules to name.
+            if (const int i = qobject_cast<QComboBox*>(k)->currentIndex(); i < 0)
+                PrepisiPolje(p, Prikazano, U);
             else
-                UpisiVrijednost(p, int32_t(lista->currentIndex()), U);
+                UpisiVrijednost(p, VrijednostIzbora(p, std::size_t(i)), U);
             break;
-        }
         case KontrolaPolja::Kvacica:
             UpisiVrijednost(p, qobject_cast<QCheckBox*>(k)->isChecked(), U);
             break;
@@ -349,6 +359,7 @@ bool TUlaznaPloca::CitajUlaz() {
 }
 
 void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
+    Prikazano = U;
     for (const TPoljeUlaza& p : PoljaUlaza()) {
         QWidget* k = Kontrola(p);
         switch (p.Kontrola) {
@@ -364,17 +375,9 @@ void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
                     ? QString::number(U.*std::get<int32_t TUlaz::*>(p.Clan))
                     : BrojZaPolje(U.*BrojcaniClan(p), Separator));
             break;
-        case KontrolaPolja::Izbor: {
-            auto* lista = qobject_cast<QComboBox*>(k);
-            if (p.Vrsta == VrstaPolja::KlasaCementa) {
-                const char klasa = U.*std::get<char TUlaz::*>(p.Clan);
-                lista->setCurrentIndex(lista->findText(QString(QChar::fromLatin1(klasa))));
-            } else {
-                const int32_t n = U.*std::get<int32_t TUlaz::*>(p.Clan);
-                lista->setCurrentIndex(n >= 0 && n < lista->count() ? n : -1);
-            }
+        case KontrolaPolja::Izbor:
+            qobject_cast<QComboBox*>(k)->setCurrentIndex(IndeksIzbora(p, U));
             break;
-        }
         case KontrolaPolja::Kvacica:
             qobject_cast<QCheckBox*>(k)->setChecked(U.*std::get<bool TUlaz::*>(p.Clan));
             break;

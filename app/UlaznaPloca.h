@@ -5,6 +5,7 @@
 #include "app/Dijalozi.h"
 #include "drawing/SnimljenaSlika.h"
 #include "drawing/qt/PdfNacrta.h"
+#include "engine/ProracunGrede.h"
 #include "engine/Zapisi.h"
 
 #include <QLocale>
@@ -68,6 +69,8 @@ class TUlaznaPloca : public QWidget {
     void PostaviUlaz(const TUlaz& U);
     // The design run every command starts with; throws what the design or the drawings throw.
     void Proracun();
+    // The design the run calls; a test hands in one that fails.
+    std::function<void(const TUlaz&, TRez&)> ProracunajGredu = ProracunGrede;
     void PrikaziRezultate();
     // The pictures and the summary of Ulaz and Rez, as a design run leaves them.
     void PrikaziProracun();
@@ -139,6 +142,8 @@ class TUlaznaPloca : public QWidget {
     // By place in the field table; null for a field without a control (or without a label).
     std::vector<QWidget*> Kontrole;
     std::vector<QLabel*> NatpisiPolja;
+    // The input the controls were last filled with: a field the panel cannot show keeps its value.
+    TUlaz Prikazano;
 };
 
 } // namespace trabion

@@ -1,8 +1,11 @@
 #include "engine/PoljaUlaza.h"
 
+#include "engine/Propisi.h"
 #include "engine/Tablice.h"
+#include "engine/Ulaz.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <stdexcept>
 #include <type_traits>
@@ -15,6 +18,26 @@ using V = VrstaPolja;
 using G = GrupaPolja;
 using K = KontrolaPolja;
 using U = TUlaz;
+
+// The words of a code list as a field's choices, after the choices the list offers first.
+template <std::size_t P, std::size_t N>
+constexpr std::array<const char*, P + N> Rijeci(std::array<const char*, P> prije,
+                                                const std::array<std::string_view, N>& rijeci) {
+    std::array<const char*, P + N> r{};
+    std::copy(prije.begin(), prije.end(), r.begin());
+    std::transform(rijeci.begin(), rijeci.end(), r.begin() + P,
+                   [](std::string_view w) { return w.data(); });
+    return r;
+}
+
+constexpr auto IzboriIzlozenosti = Rijeci<1>({""}, RazrediIzlozenosti);
+constexpr auto NatpisiIzlozenosti = Rijeci<1>({"bez provjere"}, RazrediIzlozenosti);
+constexpr auto IzboriCelika = Rijeci<0>({}, RazrediCelika);
+constexpr const char* IzboriVijeka[] = {"50", "100"};
+// PozarneOtpornosti as typed and as shown.
+constexpr const char* IzboriPozara[] = {"0", "30", "60", "90", "120", "180", "240"};
+constexpr const char* NatpisiPozara[] = {"bez provjere", "R30",  "R60", "R90",
+                                         "R120",         "R180", "R240"};
 
 const TPoljeUlaza Polja[] = {
     {"Oznaka", "Oznaka pozicije", V::Tekst, &U::Oznaka, std::string("POZ 411"), G::Pozicija,
@@ -43,8 +66,10 @@ const TPoljeUlaza Polja[] = {
 
     {"RazredBetona", "Razred betona", V::RazredBetona, &U::RazredBetona, int32_t{0}, G::Materijal,
      K::Izbor, SviPresjeci, nullptr, RazrediBetona},
-    {"fyk", "", V::Broj, &U::fyk, 500.0, G::Materijal, K::Nema},
-    {"Es", "", V::Broj, &U::Es, 200.0, G::Materijal, K::Nema},
+    {"fyk", "Granica popuštanja fyk [MPa]", V::Broj, &U::fyk, 500.0, G::Materijal, K::Broj},
+    {"Es", "Modul elastičnosti čelika Es [GPa]", V::Broj, &U::Es, 200.0, G::Materijal, K::Broj},
+    {"RazredCelika", "Razred duktilnosti čelika", V::Izbor, &U::RazredCelika, std::string("B"),
+     G::Materijal, K::Izbor, SviPresjeci, nullptr, IzboriCelika, 2},
     {"cnom", "Zaštitni sloj cnom [mm]", V::Broj, &U::cnom, 25.0, G::Materijal, K::Broj},
     {"dg", "Najveće zrno agregata dg [mm]", V::Broj, &U::dg, 16.0, G::Materijal, K::Broj},
     {"gamaC", "gama_c", V::Broj, &U::gamaC, 1.5, G::Materijal, K::Broj},
@@ -67,15 +92,22 @@ const TPoljeUlaza Polja[] = {
      int32_t{0}, G::Armatura, K::Broj},
 
     {"RazredIzlozenosti", "Razred izloženosti", V::Izbor, &U::RazredIzlozenosti, std::string(),
-     G::Trajnost, K::Nema, SviPresjeci, nullptr, {}, 2},
-    {"Dcdev", "Odstupanje Δc,dev [mm]", V::Broj, &U::Dcdev, 10.0, G::Trajnost, K::Nema,
-     SviPresjeci, nullptr, {}, 2},
+     G::Trajnost, K::Izbor, SviPresjeci, nullptr, IzboriIzlozenosti, 2, NatpisiIzlozenosti},
+    {"Dcdev",
+     "Odstupanje Δc,dev [mm]",
+     V::Broj,
+     &U::Dcdev,
+     10.0,
+     G::Trajnost,
+     K::Broj,
+     SviPresjeci,
+     nullptr,
+     {},
+     2},
     {"VijekUporabe", "Proračunski vijek uporabe [god.]", V::Broj, &U::VijekUporabe, 50.0,
-     G::Trajnost, K::Nema, SviPresjeci, nullptr, {}, 2},
-    {"Pozar", "Požarna otpornost R [min]", V::Broj, &U::Pozar, 0.0, G::Trajnost, K::Nema,
-     SviPresjeci, nullptr, {}, 2},
-    {"RazredCelika", "Razred duktilnosti čelika", V::Izbor, &U::RazredCelika, std::string("B"),
-     G::Trajnost, K::Nema, SviPresjeci, nullptr, {}, 2},
+     G::Trajnost, K::Izbor, SviPresjeci, nullptr, IzboriVijeka, 2},
+    {"Pozar", "Požarna otpornost", V::Broj, &U::Pozar, 0.0, G::Trajnost, K::Izbor, SviPresjeci,
+     nullptr, IzboriPozara, 2, NatpisiPozara},
 };
 
 // Where the member lies in a TUlaz: members declared later lie further on.
@@ -131,6 +163,48 @@ void UpisiVrijednost(const TPoljeUlaza& p, const VrijednostPolja& v, TUlaz& U) {
             U.*clan = std::get<T>(v);
         },
         p.Clan);
+}
+
+void PrepisiPolje(const TPoljeUlaza& p, const TUlaz& iz, TUlaz& u) {
+    std::visit([&](auto clan) { u.*clan = iz.*clan; }, p.Clan);
+}
+
+VrijednostPolja VrijednostIzbora(const TPoljeUlaza& p, std::size_t i) {
+    const char* izbor = p.Izbori[i];
+    switch (p.Vrsta) {
+    case VrstaPolja::Presjek:
+        return uint8_t(i);
+    case VrstaPolja::RazredBetona:
+        return int32_t(i);
+    case VrstaPolja::KlasaCementa:
+        return izbor[0];
+    case VrstaPolja::Izbor:
+        return std::string(izbor);
+    case VrstaPolja::Broj:
+        return ProcitajBroj(izbor).value();
+    case VrstaPolja::Tekst:
+    case VrstaPolja::CijeliBroj:
+    case VrstaPolja::DaNe:
+        break;
+    }
+    throw std::logic_error("VrijednostIzbora");
+}
+
+int IndeksIzbora(const TPoljeUlaza& p, const TUlaz& U) {
+    const VrijednostPolja vrijednost = std::visit(
+        [&](auto clan) {
+            using T = std::remove_cvref_t<decltype(U.*clan)>;
+            return VrijednostPolja(std::in_place_type<T>, U.*clan);
+        },
+        p.Clan);
+    for (std::size_t i = 0; i < p.Izbori.size(); ++i)
+        if (VrijednostIzbora(p, i) == vrijednost)
+            return int(i);
+    return -1;
+}
+
+const char* NatpisIzbora(const TPoljeUlaza& p, std::size_t i) {
+    return p.NatpisiIzbora.empty() ? p.Izbori[i] : p.NatpisiIzbora[i];
 }
 
 bool VrijediZaPresjek(const TPoljeUlaza& p, int presjek) {

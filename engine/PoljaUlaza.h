@@ -40,7 +40,7 @@ enum class GrupaPolja : uint8_t {
 
 // The control that shows a field in the panel.
 enum class KontrolaPolja : uint8_t {
-    Nema,    // not shown: the field keeps its default in the window
+    Nema,    // not shown: the window keeps the value of the position it shows
     Tekst,   // a line of text
     Broj,    // a line read as a number
     Izbor,   // a drop-down list of the field's choices
@@ -66,12 +66,16 @@ struct TPoljeUlaza {
     VrijednostPolja Zadano; // the default input
     GrupaPolja Grupa;
     KontrolaPolja Kontrola;
-    uint8_t Presjeci = SviPresjeci;        // where the window enables it
-    const char* NatpisPoluT = nullptr;     // the label for the half-T section, where it differs
-    std::span<const char* const> Izbori{}; // the choices of a list or of option buttons
+    uint8_t Presjeci = SviPresjeci;    // where the window enables it
+    const char* NatpisPoluT = nullptr; // the label for the half-T section, where it differs
+    // The choices of a list or of option buttons: the names (RazredBetona, Presjek), the letters
+    // or words stored, or for a number the numbers as typed.
+    std::span<const char* const> Izbori{};
     // The first project-file version that knows the field; a later field is written to a project
     // only where it differs from its default, so a project that uses none stays version 1.
     int Verzija = 1;
+    // What a list shows for each choice where that differs from the choice itself.
+    std::span<const char* const> NatpisiIzbora{};
 };
 
 // Every field, in the order the window shows and reads them (the order of its rules of reading).
@@ -92,6 +96,16 @@ std::string NatpisPolja(const TPoljeUlaza& p, uint8_t presjek);
 
 // Stores a value of the member's type in the field's member of U.
 void UpisiVrijednost(const TPoljeUlaza& p, const VrijednostPolja& v, TUlaz& U);
+// Copies the field's member from one input to another.
+void PrepisiPolje(const TPoljeUlaza& p, const TUlaz& iz, TUlaz& u);
+
+// The value of a field's choice i (0-based, below Izbori.size()).
+VrijednostPolja VrijednostIzbora(const TPoljeUlaza& p, std::size_t i);
+// The choice that holds the field's value in U; -1 when none does (a value from a file that the
+// rules reject).
+int IndeksIzbora(const TPoljeUlaza& p, const TUlaz& U);
+// What a list shows for the field's choice i.
+const char* NatpisIzbora(const TPoljeUlaza& p, std::size_t i);
 
 // The member of a field of kind Broj.
 inline double TUlaz::*BrojcaniClan(const TPoljeUlaza& p) {

@@ -1,6 +1,7 @@
 #include "app/UlaznaPloca.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
+#include "engine/Tablice.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -46,7 +47,7 @@ TEST_F(CitajUlaz, BadNumberOutOfViewIsScrolledIntoView) {
     const struct {
         int polje;
         bool odozdo; // the box starts scrolled to its end
-    } slucajevi[] = {{22, false}, {0, true}, {11, false}};
+    } slucajevi[] = {{24, false}, {0, true}, {13, false}};
     w.resize(1200, 500); // every one of these rows starts out of view
     w.show();
     QApplication::processEvents();
@@ -74,8 +75,8 @@ TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
         const char* poruka;
     } slucajevi[] = {
         {1, " 1.234,5 ", "Neispravan broj: \" 1.234,5 \" (Širina ležaja bsup [cm])"},
-        {13, "", "Neispravan broj: \"\" (gama_c)"},
-        {22, "2 3", "Neispravan broj: \"2 3\" (Broj šipki gornje armature (Poz 2))"},
+        {15, "", "Neispravan broj: \"\" (gama_c)"},
+        {24, "2 3", "Neispravan broj: \"2 3\" (Broj šipki gornje armature (Poz 2))"},
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
@@ -106,37 +107,44 @@ TEST_F(CitajUlaz, HalfTLabelInTheMessage) {
 }
 
 TEST_F(CitajUlaz, EveryControlGoesIntoItsField) {
-    const char* tekstovi[23] = {" 12,5 ", "31",  "32",  "60", "15",  "250.5", "260", "100",
-                                "40",     "0",   "0,4", "30", "20",  "1.4",   "1,1", "0.85",
-                                "0.2",    "300", "70",  "14", "2,5", "2.0",   "4e0"};
-    for (int i = 0; i < 23; ++i)
+    const char* tekstovi[26] = {" 12,5 ", "31",  "32",  "60",  "15",  "250.5", "260", "100", "40",
+                                "0",      "0,4", "550", "190", "30",  "20",    "1.4", "1,1", "0.85",
+                                "0.2",    "300", "70",  "14",  "2,5", "2.0",   "4e0", "15"};
+    ASSERT_EQ(w.Polja.size(), 26u);
+    for (int i = 0; i < 26; ++i)
         w.Polja[i]->setText(tekstovi[i]);
     w.EdOznaka->setText("  Greda č.2 ");
     w.RgPresjekGumbi->button(2)->click();
     test::ChkVlastitaTezina(w)->setChecked(false);
     test::CbBeton(w)->setCurrentIndex(3);
+    test::Lista(w, &TUlaz::RazredCelika)->setCurrentIndex(2);
     test::CbCement(w)->setCurrentIndex(2);
+    test::Lista(w, &TUlaz::RazredIzlozenosti)->setCurrentIndex(7);
+    test::Lista(w, &TUlaz::VijekUporabe)->setCurrentIndex(1);
+    test::Lista(w, &TUlaz::Pozar)->setCurrentIndex(3);
 
     ASSERT_TRUE(w.CitajUlaz()) << JedinaGreska().toStdString();
     EXPECT_TRUE(dijalozi.Poruke.empty());
     const TUlaz& U = w.Ulaz;
     EXPECT_EQ(U.Oznaka, "Greda č.2");
     EXPECT_EQ(U.Presjek, 2);
-    const double ocekivano[] = {12.5, 31, 32,  60,  15,   250.5, 260, 100, 40, 0,  0.4,
-                                30,   20, 1.4, 1.1, 0.85, 0.2,   300, 70,  14, 2.5};
-    const double procitano[] = {U.Lsv,     U.bsup,    U.bw,    U.h,      U.hf,   U.RazmakL,
-                                U.RazmakD, U.beffZad, U.g,     U.q,      U.psi2, U.cnom,
-                                U.dg,      U.gamaC,   U.gamaS, U.alfaCC, U.wmax, U.ProgibL,
-                                U.RH,      U.t0,      U.phiZad};
-    for (int i = 0; i < 21; ++i)
+    const double ocekivano[] = {12.5, 31, 32, 60,  15,  250.5, 260, 100, 40, 0,  0.4, 550,
+                                190,  30, 20, 1.4, 1.1, 0.85,  0.2, 300, 70, 14, 2.5, 15};
+    const double procitano[] = {U.Lsv,     U.bsup,    U.bw, U.h,     U.hf,     U.RazmakL,
+                                U.RazmakD, U.beffZad, U.g,  U.q,     U.psi2,   U.fyk,
+                                U.Es,      U.cnom,    U.dg, U.gamaC, U.gamaS,  U.alfaCC,
+                                U.wmax,    U.ProgibL, U.RH, U.t0,    U.phiZad, U.Dcdev};
+    for (int i = 0; i < 24; ++i)
         EXPECT_DOUBLE_EQ(procitano[i], ocekivano[i]) << "row " << i;
     EXPECT_FALSE(U.VlastitaTezina);
     EXPECT_EQ(U.RazredBetona, 3);
-    EXPECT_EQ(U.fyk, 500);
-    EXPECT_EQ(U.Es, 200);
+    EXPECT_EQ(U.RazredCelika, "C");
     EXPECT_EQ(U.KlasaCementa, 'R');
     EXPECT_EQ(U.BrojDonjih, 2);
     EXPECT_EQ(U.BrojGornjih, 4);
+    EXPECT_EQ(U.RazredIzlozenosti, "XD2");
+    EXPECT_EQ(U.VijekUporabe, 100);
+    EXPECT_EQ(U.Pozar, 90);
 }
 
 TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
@@ -145,21 +153,21 @@ TEST_F(CitajUlaz, RulesApplyInOrderOnTheValuesRead) {
         int presjek;
         const char* poruka; // nullptr: accepted
     } slucajevi[] = {
-        {{{21, "1"}, {3, "10"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
-        {{{22, "0.6"}}, 1, "Broj šipki mora biti cijeli broj."},
-        {{{21, "998.6"}}, 1, "Broj šipki mora biti cijeli broj."},
-        {{{22, "999,4"}}, 1, "Broj šipki mora biti cijeli broj."},
-        {{{21, "3"}, {22, "-0.5"}}, 1, "Broj šipki mora biti cijeli broj."},
-        {{{21, "1000"}}, 1, "Broj šipki može biti najviše 999."},
-        {{{21, "1e300"}}, 1, "Broj šipki može biti najviše 999."},
-        {{{3, "10"}, {11, "5"}},
+        {{{23, "1"}, {3, "10"}}, 1, "Broj šipki mora biti 0 (automatski odabir) ili najmanje 2."},
+        {{{24, "0.6"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{23, "998.6"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{24, "999,4"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{23, "3"}, {24, "-0.5"}}, 1, "Broj šipki mora biti cijeli broj."},
+        {{{23, "1000"}}, 1, "Broj šipki može biti najviše 999."},
+        {{{23, "1e300"}}, 1, "Broj šipki može biti najviše 999."},
+        {{{3, "10"}, {13, "5"}},
          1,
          "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm."},
         {{{6, "0"}}, 1, "Zadajte svijetli razmak do susjednog rebra desno ili beff."},
         {{{6, "0"}}, 2, nullptr},
         {{{4, "45"}}, 0, nullptr}, // a rectangle has no slab to check
-        {{{11, "81"}}, 1, "Zaštitni sloj treba biti između 15 i 80 mm."},
-        {{{18, "100"}}, 1, "RH mora biti između 0 i 100 %, a t0 veći od 0."},
+        {{{13, "81"}}, 1, "Zaštitni sloj treba biti između 15 i 80 mm."},
+        {{{20, "100"}}, 1, "RH mora biti između 0 i 100 %, a t0 veći od 0."},
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
@@ -188,20 +196,20 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
         const char* poruka;
         int fokus; // row, -1: the mark, -2: where it was
     } slucajevi[] = {
-        {{{13, "0"}},
+        {{{15, "0"}},
          1,
          "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.",
-         13},
-        {{{15, "1.01"}, {14, "-1"}},
+         15},
+        {{{17, "1.01"}, {16, "-1"}},
          1,
          "Koeficijenti gama_c i gama_s moraju biti veći od 0, a alfa_cc između 0 i 1.",
-         14},
+         16},
         {{{10, "1.5"}}, 1, "Koeficijent psi2 mora biti između 0 i 1.", 10},
-        {{{7, "-1"}, {20, "-0.5"}},
+        {{{7, "-1"}, {22, "-0.5"}},
          1,
          "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i beff ne smiju biti "
          "negativni.",
-         20},
+         22},
         {{{7, "-1"}},
          0,
          "Zrno agregata mora biti veće od 0, a zadani koeficijent puzanja i beff ne smiju biti "
@@ -217,7 +225,7 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
          1,
          "Oznaka pozicije ne smije sadržavati kontrolne znakove.",
          -1},
-        {{{22, "2.5"}}, 1, "Broj šipki mora biti cijeli broj.", 22},
+        {{{24, "2.5"}}, 1, "Broj šipki mora biti cijeli broj.", 24},
     };
     for (const auto& s : slucajevi) {
         TLazniDijalozi d;
@@ -244,6 +252,35 @@ TEST_F(CitajUlaz, BrokenRuleFocusesItsRow) {
     }
 }
 
+// A value from a file that no choice of its list holds shows no choice and stays as it was, for
+// the rules to name; the lists read from a choice give its value.
+TEST_F(CitajUlaz, AValueNoChoiceHoldsStaysForTheRules) {
+    w.show();
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.RazredIzlozenosti = "XC9";
+    U.Pozar = 45;
+    w.PostaviUlaz(U);
+    QComboBox* izlozenost = test::Lista(w, &TUlaz::RazredIzlozenosti);
+    EXPECT_EQ(izlozenost->currentIndex(), -1);
+    EXPECT_EQ(test::Lista(w, &TUlaz::Pozar)->currentIndex(), -1);
+    EXPECT_FALSE(w.CitajUlaz());
+    EXPECT_EQ(JedinaGreska(),
+              QStringLiteral("Razred izloženosti mora biti X0, XC1 do XC4, XD1 do "
+                             "XD3 ili XS1 do XS3 (prazno bez provjere trajnosti)."));
+    EXPECT_EQ(w.focusWidget(), izlozenost);
+    EXPECT_EQ(w.Ulaz.RazredIzlozenosti, "XC9");
+    EXPECT_EQ(w.Ulaz.Pozar, 45);
+
+    izlozenost->setCurrentIndex(izlozenost->findText("XS1"));
+    dijalozi.Poruke.clear();
+    EXPECT_FALSE(w.CitajUlaz());
+    EXPECT_EQ(
+        JedinaGreska(),
+        QStringLiteral("Požarna otpornost mora biti 0, 30, 60, 90, 120, 180 ili 240 minuta."));
+    EXPECT_EQ(w.Ulaz.RazredIzlozenosti, "XS1");
+}
+
 TEST_F(CitajUlaz, HundredCharacterMarkIsAccepted) {
     w.EdOznaka->setText(QString(100, u'ž'));
     EXPECT_TRUE(w.CitajUlaz()) << JedinaGreska().toStdString();
@@ -256,8 +293,8 @@ TEST_F(CitajUlaz, RejectedInputKeepsThePreviousRunButNotTheOldFields) {
     const QString sazetak = w.MemoRezultati->toPlainText();
     const double MEd = w.Rez.MEd;
     w.Polja[0]->setText("7");
-    w.Polja[11]->setText("90"); // cnom: rule 7 fails after everything is read
-    w.Polja[22]->setText("3");
+    w.Polja[13]->setText("90"); // cnom: rule 7 fails after everything is read
+    w.Polja[24]->setText("3");
     w.BtnProracunaj->click();
     EXPECT_EQ(JedinaGreska(), QStringLiteral("Zaštitni sloj treba biti između 15 i 80 mm."));
     EXPECT_EQ(w.Ulaz.Lsv, 7);
@@ -269,7 +306,7 @@ TEST_F(CitajUlaz, RejectedInputKeepsThePreviousRunButNotTheOldFields) {
 }
 
 TEST_F(CitajUlaz, InvalidInputRunsNoDesign) {
-    w.Polja[11]->setText("10");
+    w.Polja[13]->setText("10");
     w.BtnProracunaj->click();
     EXPECT_EQ(JedinaGreska(), QStringLiteral("Zaštitni sloj treba biti između 15 i 80 mm."));
     EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace trabion::test {
 
@@ -17,6 +18,14 @@ inline QComboBox* CbBeton(const TUlaznaPloca& w) {
 }
 inline QComboBox* CbCement(const TUlaznaPloca& w) {
     return qobject_cast<QComboBox*>(w.Kontrola(PoljeClana(&TUlaz::KlasaCementa)));
+}
+// The line of a field shown as one.
+inline QLineEdit* Polje(const TUlaznaPloca& w, const ClanUlaza& clan) {
+    return qobject_cast<QLineEdit*>(w.Kontrola(PoljeClana(clan)));
+}
+// The list of a field shown as one.
+inline QComboBox* Lista(const TUlaznaPloca& w, const ClanUlaza& clan) {
+    return qobject_cast<QComboBox*>(w.Kontrola(PoljeClana(clan)));
 }
 
 } // namespace trabion::test

@@ -131,7 +131,7 @@ TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
 }
 
 TEST_F(NaredbaWord, InvalidInputOnlyShowsTheRule) {
-    w.Polja[13]->setText("0");
+    w.Polja[15]->setText("0");
     w.BtnWord->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     EXPECT_EQ(dijalozi.Poruke[0].Naslov, "Greška");

@@ -3,6 +3,8 @@
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
+#include "engine/Greska.h"
+#include "engine/ProracunGrede.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -37,6 +39,13 @@ int Obojeni(const QImage& slika, const QRect& r) {
         for (int x = r.left(); x <= r.right(); ++x)
             n += slika.pixelColor(x, y) != Qt::white;
     return n;
+}
+
+// The design ending as its arithmetic guard ends it, after the results are written: no valid
+// input reaches the guard any more.
+void ProracunSGreskom(const TUlaz& U, TRez& R) {
+    ProracunGrede(U, R);
+    throw GreskaProracuna("Dijeljenje s nulom.");
 }
 
 struct Naredbe : ::testing::Test {
@@ -113,7 +122,7 @@ TEST_F(Naredbe, PageOf780x660ShowsTheSectionAtScaleOneAt10_10) {
 }
 
 TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
-    w.Polja[21]->setText("2"); // two bottom bars cannot carry the default load
+    w.Polja[23]->setText("2"); // two bottom bars cannot carry the default load
     w.BtnProracunaj->click();
     const QStringList r = Redovi(w);
     const qsizetype naslov = r.indexOf("UPOZORENJA");
@@ -127,8 +136,8 @@ TEST_F(Naredbe, WarningsOnePerLineAtTheEnd) {
 
 TEST_F(Naredbe, EnterInAnInputControlCalculates) {
     QWidget* kontrole[] = {
-        w.Polja[0],       w.EdOznaka, w.RgPresjekGumbi->button(1), test::ChkVlastitaTezina(w),
-        test::CbBeton(w), w.Polja[22]};
+        w.Polja[0],       w.EdOznaka,  w.RgPresjekGumbi->button(1),  test::ChkVlastitaTezina(w),
+        test::CbBeton(w), w.Polja[24], test::Lista(w, &TUlaz::Pozar)};
     for (QWidget* k : kontrole) {
         for (const Qt::Key tipka : {Qt::Key_Return, Qt::Key_Enter}) {
             w.MemoRezultati->clear();
@@ -143,19 +152,16 @@ TEST_F(Naredbe, EnterInAnInputControlCalculates) {
 }
 
 TEST_F(Naredbe, FailedDesignShowsItsPrefixAndKeepsThePreviousRun) {
-    // No accepted input reaches the design's arithmetic guard since the limits of the input
-    // rules; the window needs a way to be handed a failing design before this runs again.
-    GTEST_SKIP() << "no valid input makes the design fail";
     w.BtnProracunaj->click();
     const QString prije = w.MemoRezultati->toPlainText();
-    w.Polja[12]->setText("1000"); // dg = 1000 mm: rows 1 m apart leave no depth
+    w.ProracunajGredu = ProracunSGreskom;
+    w.Polja[0]->setText("6");
     w.BtnProracunaj->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     const QString& tekst = dijalozi.Poruke[0].Tekst;
     EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
-    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Greška u proračunu: "))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.endsWith(QStringLiteral("\nProvjerite ulazne podatke.")));
-    EXPECT_GT(tekst.size(), 50);
+    EXPECT_EQ(tekst, QStringLiteral("Greška u proračunu: Dijeljenje s nulom.\nProvjerite ulazne "
+                                    "podatke."));
     EXPECT_EQ(w.MemoRezultati->toPlainText(), prije);
     EXPECT_TRUE(w.MfPresjek);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -253,10 +259,7 @@ TEST_F(Naredbe, DialogAsksAfterTheRefreshWithoutTheHourglass) {
 }
 
 TEST_F(Naredbe, DesignFailureInAnExportShowsTheExportsPrefix) {
-    // No accepted input reaches the design's arithmetic guard since the limits of the input
-    // rules; the window needs a way to be handed a failing design before this runs again.
-    GTEST_SKIP() << "no valid input makes the design fail";
-    w.Polja[12]->setText("1000"); // dg = 1000 mm: rows 1 m apart leave no depth
+    w.ProracunajGredu = ProracunSGreskom;
     w.BtnProracunaj->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     const QString proracun = dijalozi.Poruke[0].Tekst;

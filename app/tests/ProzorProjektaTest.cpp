@@ -1,14 +1,18 @@
-#include "app/UlaznaPloca.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
+#include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
 #include "engine/Greska.h"
+#include "engine/Tablice.h"
 #include "projekt/DatotekaProjekta.h"
+#include "projekt/Projekt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -398,6 +402,77 @@ TEST_F(ProzorProjekta, OpenedAndSavedFilesAreInTheRecentMenu) {
     EXPECT_EQ(stavke[1]->text(), "&2 " + ocekivano[1]);
     stavke[1]->trigger();
     EXPECT_TRUE(w2.windowTitle().startsWith("b.trabion"));
+}
+
+// Chooses an entry of a list as the user does, so the window sees the edit.
+void Odaberi(QComboBox* lista, const QString& tekst) {
+    const int i = lista->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+// A project made elsewhere with its own steel, exposure and rating: the window shows every field
+// and an edit of another row keeps them.
+TEST_F(ProzorProjekta, APositionKeepsEveryFieldThroughAnEditAndADesign) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.fyk = 550;
+    U.Es = 190;
+    U.RazredIzlozenosti = "XC3";
+    U.Pozar = 60;
+    U.RazredCelika = "C";
+    TProjekt projekt;
+    projekt.Pozicije = {NovaPozicija(U)};
+    Zapisi(Put("c.trabion"), QByteArray::fromStdString(TekstProjekta(projekt)));
+    ASSERT_TRUE(w->OtvoriDatoteku(Put("c.trabion")));
+
+    const TUlaznaPloca& f = *w->Forma;
+    EXPECT_EQ(test::Polje(f, &TUlaz::fyk)->text(), "550");
+    EXPECT_EQ(test::Polje(f, &TUlaz::Es)->text(), "190");
+    EXPECT_EQ(test::Lista(f, &TUlaz::RazredIzlozenosti)->currentText(), "XC3");
+    EXPECT_EQ(test::Lista(f, &TUlaz::Pozar)->currentText(), "R60");
+    EXPECT_EQ(test::Lista(f, &TUlaz::RazredCelika)->currentText(), "C");
+
+    Upisi(Lsv(), "6");
+    w->Forma->BtnProracunaj->click();
+    ASSERT_TRUE(dijalozi.Poruke.empty()) << dijalozi.Poruke[0].Tekst.toStdString();
+    const TUlaz& pohranjeno = w->Dokument().Projekt.Pozicije[0].Ulaz;
+    EXPECT_EQ(pohranjeno.Lsv, 6);
+    EXPECT_EQ(pohranjeno.fyk, 550);
+    EXPECT_EQ(pohranjeno.Es, 190);
+    EXPECT_EQ(pohranjeno.RazredIzlozenosti, "XC3");
+    EXPECT_EQ(pohranjeno.Pozar, 60);
+    EXPECT_EQ(pohranjeno.RazredCelika, "C");
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().contains("B550C"));
+}
+
+// The sign of a designed position counts durability and fire with the other checks.
+TEST_F(ProzorProjekta, TheSignCountsDurabilityAndFire) {
+    const struct {
+        const char* izlozenost;
+        const char* pozar;
+        bool trajnost, pozarOk;
+    } slucajevi[] = {
+        {"XC3", "bez provjere", false, true},  // C20/25 is below C30/37
+        {"bez provjere", "R240", true, false}, // a = 44 mm, R240 asks 97 mm at bw = 30 cm
+        {"XC1", "R30", true, true},
+    };
+    for (const auto& s : slucajevi) {
+        Odaberi(test::Lista(*w->Forma, &TUlaz::RazredIzlozenosti), s.izlozenost);
+        Odaberi(test::Lista(*w->Forma, &TUlaz::Pozar), s.pozar);
+        w->Forma->BtnProracunaj->click();
+        ASSERT_TRUE(dijalozi.Poruke.empty()) << s.izlozenost << " " << s.pozar;
+        const TPozicijaProjekta& P = w->Dokument().Projekt.Pozicije[0];
+        for (const bool ok : OcjeneProvjera(P.Rez))
+            EXPECT_TRUE(ok) << s.izlozenost << " " << s.pozar;
+        EXPECT_EQ(P.Rez.TrajnostOK, s.trajnost) << s.izlozenost;
+        EXPECT_EQ(P.Rez.PozarOK, s.pozarOk) << s.pozar;
+        EXPECT_EQ(Savjet(0), s.trajnost && s.pozarOk
+                                 ? QStringLiteral("Proračunata: sve provjere zadovoljavaju.")
+                                 : QStringLiteral("Proračunata: neka provjera ne zadovoljava."))
+            << s.izlozenost << " " << s.pozar;
+    }
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace trabion {
 namespace {
 
@@ -92,28 +94,29 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
     const struct {
         int y;
         const char* tekst;
-    } redovi[23] = {
-        {112, "5"},   {136, "30"},  {160, "30"},   {184, "50"}, {208, "20"},  {232, "300"},
-        {256, "300"}, {280, "0"},   {332, "30"},   {356, "10"}, {380, "0.3"}, {482, "25"},
-        {506, "16"},  {530, "1.5"}, {554, "1.15"}, {578, "1"},  {630, "0.3"}, {654, "250"},
-        {678, "50"},  {702, "28"},  {726, "0"},    {808, "0"},  {832, "0"},
+    } redovi[26] = {
+        {112, "5"},   {136, "30"},  {160, "30"}, {184, "50"},  {208, "20"},   {232, "300"},
+        {256, "300"}, {280, "0"},   {332, "30"}, {356, "10"},  {380, "0.3"},  {482, "500"},
+        {506, "200"}, {556, "25"},  {580, "16"}, {604, "1.5"}, {628, "1.15"}, {652, "1"},
+        {704, "0.3"}, {728, "250"}, {752, "50"}, {776, "28"},  {800, "0"},    {882, "0"},
+        {906, "0"},   {984, "10"},
     };
     std::vector<const TPoljeUlaza*> brojcana;
     for (const TPoljeUlaza& p : PoljaUlaza())
         if (p.Kontrola == KontrolaPolja::Broj)
             brojcana.push_back(&p);
-    ASSERT_EQ(brojcana.size(), 23u);
-    ASSERT_EQ(w.Polja.size(), 23u);
-    for (int i = 0; i < 23; ++i) {
+    ASSERT_EQ(brojcana.size(), 26u);
+    ASSERT_EQ(w.Polja.size(), 26u);
+    for (int i = 0; i < 26; ++i) {
         EXPECT_EQ(w.Polja[i]->geometry(), QRect(250, redovi[i].y, 80, 21)) << i;
         EXPECT_EQ(w.Polja[i]->text(), redovi[i].tekst) << i;
         EXPECT_EQ(w.Natpisi[i]->pos(), QPoint(16, redovi[i].y + 3)) << i;
         EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(brojcana[i]->Natpis)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
-    // the last row ends at 853, and so does the scrolled content
-    EXPECT_EQ(w.Polja[22]->geometry().bottom() + 1, 853);
-    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 853);
+    // the last control, the fire rating's list, ends at 1055, and so does the scrolled content
+    EXPECT_EQ(test::Lista(w, &TUlaz::Pozar)->geometry().bottom() + 1, 1055);
+    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1055);
 }
 
 TEST_F(Prozor, OtherRowsAndHeadings) {
@@ -122,10 +125,19 @@ TEST_F(Prozor, OtherRowsAndHeadings) {
         QPoint mjesto;
         bool podebljano;
     } natpisi[] = {
-        {"Oznaka pozicije", {16, 9}, false}, {"Geometrija", {8, 92}, true},
-        {"Opterećenje", {8, 312}, true},     {"Materijal", {8, 436}, true},
-        {"Razred betona", {16, 459}, false}, {"Uporabljivost", {8, 610}, true},
-        {"Klasa cementa", {16, 753}, false}, {"Armatura (0 = program sam bira)", {8, 788}, true},
+        {"Oznaka pozicije", {16, 9}, false},
+        {"Geometrija", {8, 92}, true},
+        {"Opterećenje", {8, 312}, true},
+        {"Materijal", {8, 436}, true},
+        {"Razred betona", {16, 459}, false},
+        {"Uporabljivost", {8, 684}, true},
+        {"Klasa cementa", {16, 827}, false},
+        {"Armatura (0 = program sam bira)", {8, 862}, true},
+        {"Razred duktilnosti čelika", {16, 533}, false},
+        {"Trajnost i požar", {8, 938}, true},
+        {"Razred izloženosti", {16, 961}, false},
+        {"Proračunski vijek uporabe [god.]", {16, 1011}, false},
+        {"Požarna otpornost", {16, 1037}, false},
     };
     for (const auto& n : natpisi) {
         QLabel* l = Natpis(QString::fromUtf8(n.tekst));
@@ -160,12 +172,48 @@ TEST_F(Prozor, OtherRowsAndHeadings) {
               QStringList({"C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"}));
     EXPECT_EQ(test::CbBeton(w)->currentIndex(), 0);
 
-    EXPECT_EQ(test::CbCement(w)->geometry(), QRect(250, 750, 80, 21));
+    EXPECT_EQ(test::CbCement(w)->geometry(), QRect(250, 824, 80, 21));
     EXPECT_FALSE(test::CbCement(w)->isEditable());
     ASSERT_EQ(test::CbCement(w)->count(), 3);
     EXPECT_EQ(test::CbCement(w)->itemText(0), "S");
     EXPECT_EQ(test::CbCement(w)->itemText(2), "R");
     EXPECT_EQ(test::CbCement(w)->currentText(), "N");
+
+    // the lists of the steel, durability and fire, with their defaults chosen
+    const struct {
+        ClanUlaza clan;
+        int y;
+        QStringList izbori;
+        QString odabrano;
+    } liste[] = {
+        {&TUlaz::RazredCelika, 530, {"A", "B", "C"}, "B"},
+        {&TUlaz::RazredIzlozenosti,
+         958,
+         {"bez provjere", "X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2",
+          "XS3"},
+         "bez provjere"},
+        {&TUlaz::VijekUporabe, 1008, {"50", "100"}, "50"},
+        {&TUlaz::Pozar,
+         1034,
+         {"bez provjere", "R30", "R60", "R90", "R120", "R180", "R240"},
+         "bez provjere"},
+    };
+    for (const auto& l : liste) {
+        const QComboBox* lista = test::Lista(w, l.clan);
+        const char* ime = PoljeClana(l.clan).Ime;
+        ASSERT_NE(lista, nullptr) << ime;
+        // as wide as its longest choice needs, at least as the other rows, and right-aligned
+        EXPECT_EQ(lista->geometry().right(), 329) << ime;
+        EXPECT_EQ(lista->geometry().top(), l.y) << ime;
+        EXPECT_EQ(lista->height(), 21) << ime;
+        EXPECT_EQ(lista->width(), std::max(80, lista->sizeHint().width())) << ime;
+        EXPECT_FALSE(lista->isEditable()) << ime;
+        QStringList izbori;
+        for (int i = 0; i < lista->count(); ++i)
+            izbori << lista->itemText(i);
+        EXPECT_EQ(izbori, l.izbori) << ime;
+        EXPECT_EQ(lista->currentText(), l.odabrano) << ime;
+    }
 }
 
 TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
@@ -173,11 +221,12 @@ TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
     QApplication::processEvents();
     QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
     EXPECT_TRUE(traka->isVisible());
-    EXPECT_EQ(traka->maximum(), 853 - w.ScrollUlaz->viewport()->height());
+    EXPECT_EQ(traka->maximum(), 1055 - w.ScrollUlaz->viewport()->height());
     traka->setValue(traka->maximum());
     QApplication::processEvents();
     // the last row is now in view, above the buttons
-    const QPoint dno = w.Polja[22]->mapTo(&w, QPoint(0, w.Polja[22]->height()));
+    const QWidget* zadnji = test::Lista(w, &TUlaz::Pozar);
+    const QPoint dno = zadnji->mapTo(&w, QPoint(0, zadnji->height()));
     EXPECT_LE(dno.y(), w.PanelGumbi->geometry().top());
     EXPECT_TRUE(w.BtnIfc->isVisible());
 }
@@ -190,11 +239,18 @@ TEST_F(Prozor, FocusFollowsTheRows) {
         ocekivano.push_back(w.Polja[i]);
     ocekivano.push_back(test::ChkVlastitaTezina(w));
     ocekivano.push_back(test::CbBeton(w));
-    for (int i = 11; i <= 20; ++i)
+    ocekivano.push_back(w.Polja[11]);
+    ocekivano.push_back(w.Polja[12]);
+    ocekivano.push_back(test::Lista(w, &TUlaz::RazredCelika));
+    for (int i = 13; i <= 22; ++i)
         ocekivano.push_back(w.Polja[i]);
     ocekivano.push_back(test::CbCement(w));
-    ocekivano.push_back(w.Polja[21]);
-    ocekivano.push_back(w.Polja[22]);
+    ocekivano.push_back(w.Polja[23]);
+    ocekivano.push_back(w.Polja[24]);
+    ocekivano.push_back(test::Lista(w, &TUlaz::RazredIzlozenosti));
+    ocekivano.push_back(w.Polja[25]);
+    ocekivano.push_back(test::Lista(w, &TUlaz::VijekUporabe));
+    ocekivano.push_back(test::Lista(w, &TUlaz::Pozar));
 
     std::vector<QWidget*> lanac;
     QWidget* sadrzaj = w.ScrollUlaz->widget();
@@ -247,7 +303,7 @@ TEST_F(Prozor, SectionTypeEnablesItsRows) {
     };
     for (const auto& s : slucajevi) {
         w.RgPresjekGumbi->button(s.tip)->click();
-        for (int i = 0; i < 23; ++i) {
+        for (int i = 0; i < 26; ++i) {
             const bool omoguceno = i == 6 ? s.desno : (i == 4 || i == 5 || i == 7) ? s.ploca : true;
             EXPECT_EQ(w.Polja[i]->isEnabled(), omoguceno) << s.tip << " row " << i;
             EXPECT_EQ(w.Natpisi[i]->isEnabled(), omoguceno) << s.tip << " row " << i;
@@ -261,9 +317,9 @@ TEST_F(Prozor, CommaLocaleShowsCommas) {
     TLazniDijalozi d;
     TUlaznaPloca hr(d, QLocale(QLocale::Croatian, QLocale::Croatia));
     EXPECT_EQ(hr.Polja[10]->text(), "0,3");
-    EXPECT_EQ(hr.Polja[13]->text(), "1,5");
-    EXPECT_EQ(hr.Polja[14]->text(), "1,15");
-    EXPECT_EQ(hr.Polja[17]->text(), "250");
+    EXPECT_EQ(hr.Polja[15]->text(), "1,5");
+    EXPECT_EQ(hr.Polja[16]->text(), "1,15");
+    EXPECT_EQ(hr.Polja[19]->text(), "250");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/PoljaUlaza.h"
+#include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,9 @@ TEST(PoljaUlaza, TablicaGradiProzor) {
             EXPECT_TRUE(p.Vrsta == VrstaPolja::Broj || p.Vrsta == VrstaPolja::CijeliBroj) << p.Ime;
             break;
         case KontrolaPolja::Izbor:
-            EXPECT_TRUE(p.Vrsta == VrstaPolja::RazredBetona || p.Vrsta == VrstaPolja::KlasaCementa)
+            EXPECT_TRUE(p.Vrsta == VrstaPolja::RazredBetona ||
+                        p.Vrsta == VrstaPolja::KlasaCementa || p.Vrsta == VrstaPolja::Izbor ||
+                        p.Vrsta == VrstaPolja::Broj)
                 << p.Ime;
             EXPECT_FALSE(p.Izbori.empty()) << p.Ime;
             break;
@@ -138,7 +141,80 @@ TEST(PoljaUlaza, TablicaGradiProzor) {
             break;
         }
         EXPECT_EQ(p.Kontrola == KontrolaPolja::Nema, *p.Natpis == '\0') << p.Ime;
+        EXPECT_TRUE(p.NatpisiIzbora.empty() || p.NatpisiIzbora.size() == p.Izbori.size()) << p.Ime;
     }
+}
+
+// Each choice a list or the option buttons offer is a value the rules accept, and the panel
+// finds it again in the input it stored it in.
+TEST(PoljaUlaza, SvakiIzborJeIspravanIVracaSe) {
+    for (const TPoljeUlaza& p : PoljaUlaza()) {
+        for (std::size_t i = 0; i < p.Izbori.size(); ++i) {
+            TUlaz U;
+            ZadaniUlaz(U);
+            UpisiVrijednost(p, VrijednostIzbora(p, i), U);
+            EXPECT_EQ(IndeksIzbora(p, U), int(i)) << p.Ime << " " << i;
+            EXPECT_NO_THROW(ProvjeriUlaz(U)) << p.Ime << " " << p.Izbori[i];
+        }
+    }
+}
+
+TEST(PoljaUlaza, IzboriTrajnostiPozaraICelika) {
+    const struct {
+        ClanUlaza clan;
+        std::vector<std::string> prikazano;
+        std::vector<VrijednostPolja> vrijednosti;
+    } slucajevi[] = {
+        {&TUlaz::RazredIzlozenosti,
+         {"bez provjere", "X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2",
+          "XS3"},
+         {"", "X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"}},
+        {&TUlaz::VijekUporabe, {"50", "100"}, {50.0, 100.0}},
+        {&TUlaz::Pozar,
+         {"bez provjere", "R30", "R60", "R90", "R120", "R180", "R240"},
+         {0.0, 30.0, 60.0, 90.0, 120.0, 180.0, 240.0}},
+        {&TUlaz::RazredCelika, {"A", "B", "C"}, {"A", "B", "C"}},
+    };
+    for (const auto& s : slucajevi) {
+        const TPoljeUlaza& p = PoljeClana(s.clan);
+        EXPECT_EQ(p.Kontrola, KontrolaPolja::Izbor) << p.Ime;
+        ASSERT_EQ(p.Izbori.size(), s.prikazano.size()) << p.Ime;
+        for (std::size_t i = 0; i < p.Izbori.size(); ++i) {
+            EXPECT_EQ(NatpisIzbora(p, i), s.prikazano[i]) << p.Ime;
+            EXPECT_EQ(VrijednostIzbora(p, i), VrijednostPolja(s.vrijednosti[i])) << p.Ime << i;
+        }
+    }
+}
+
+// A value no choice holds (from a file) leaves the list without a choice.
+TEST(PoljaUlaza, VrijednostIzvanIzboraNemaIzbor) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.Pozar = 45;
+    U.VijekUporabe = 75;
+    U.RazredIzlozenosti = "XC9";
+    U.RazredCelika = "D";
+    U.RazredBetona = 7;
+    U.KlasaCementa = 'X';
+    for (const ClanUlaza clan :
+         {ClanUlaza(&TUlaz::Pozar), ClanUlaza(&TUlaz::VijekUporabe),
+          ClanUlaza(&TUlaz::RazredIzlozenosti), ClanUlaza(&TUlaz::RazredCelika),
+          ClanUlaza(&TUlaz::RazredBetona), ClanUlaza(&TUlaz::KlasaCementa)})
+        EXPECT_EQ(IndeksIzbora(PoljeClana(clan), U), -1) << PoljeClana(clan).Ime;
+}
+
+TEST(PoljaUlaza, PrepisiPoljeNosiSamoTajClan) {
+    TUlaz iz, u;
+    ZadaniUlaz(iz);
+    ZadaniUlaz(u);
+    iz.fyk = 550;
+    iz.RazredIzlozenosti = "XC3";
+    iz.Es = 190;
+    PrepisiPolje(PoljeClana(&TUlaz::fyk), iz, u);
+    PrepisiPolje(PoljeClana(&TUlaz::RazredIzlozenosti), iz, u);
+    EXPECT_EQ(u.fyk, 550);
+    EXPECT_EQ(u.RazredIzlozenosti, "XC3");
+    EXPECT_EQ(u.Es, 200);
 }
 
 // Which rows the window enables for each section type, and the half-T's own label.
