@@ -1,3 +1,4 @@
+#include "app/TabelaTereta.h"
 #include "app/UlaznaPloca.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
@@ -58,10 +59,11 @@ TEST_F(Prozor, WindowButtonsAndPages) {
         EXPECT_EQ(g.gumb->isDefault(), g.gumb == w.BtnProracunaj) << g.natpis;
     }
 
-    ASSERT_EQ(w.Stranice->count(), 3);
+    ASSERT_EQ(w.Stranice->count(), 4);
     EXPECT_EQ(w.Stranice->tabText(0), "Rezultati");
     EXPECT_EQ(w.Stranice->tabText(1), "Presjek");
     EXPECT_EQ(w.Stranice->tabText(2), "Nacrt armature");
+    EXPECT_EQ(w.Stranice->tabText(3), QStringLiteral("Opterećenje"));
     EXPECT_EQ(w.Stranice->geometry().left(), 370);
     EXPECT_EQ(w.Stranice->geometry().right(), w.width() - 1);
     EXPECT_TRUE(w.MemoRezultati->isReadOnly());
@@ -70,6 +72,7 @@ TEST_F(Prozor, WindowButtonsAndPages) {
     EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
     EXPECT_FALSE(w.MfPresjek);
     EXPECT_FALSE(w.MfNacrt);
+    EXPECT_FALSE(w.MfOpterecenje);
 }
 
 TEST_F(Prozor, OpensCentredWithItsTopLeftOnTheScreen) {
@@ -111,9 +114,10 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
         EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(brojcana[i]->Natpis)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
-    // the last row ends at 853, and so does the scrolled content
+    // the last row ends at 853; below it the loads table under its heading ends the content
     EXPECT_EQ(w.Polja[22]->geometry().bottom() + 1, 853);
-    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 853);
+    EXPECT_EQ(w.TabelaTereta->geometry(), QRect(8, 884, 322, 172));
+    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1056);
 }
 
 TEST_F(Prozor, OtherRowsAndHeadings) {
@@ -173,11 +177,11 @@ TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
     QApplication::processEvents();
     QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
     EXPECT_TRUE(traka->isVisible());
-    EXPECT_EQ(traka->maximum(), 853 - w.ScrollUlaz->viewport()->height());
+    EXPECT_EQ(traka->maximum(), 1056 - w.ScrollUlaz->viewport()->height());
     traka->setValue(traka->maximum());
     QApplication::processEvents();
-    // the last row is now in view, above the buttons
-    const QPoint dno = w.Polja[22]->mapTo(&w, QPoint(0, w.Polja[22]->height()));
+    // the loads table, last in the panel, is now in view above the buttons
+    const QPoint dno = w.TabelaTereta->mapTo(&w, QPoint(0, w.TabelaTereta->height()));
     EXPECT_LE(dno.y(), w.PanelGumbi->geometry().top());
     EXPECT_TRUE(w.BtnIfc->isVisible());
 }
