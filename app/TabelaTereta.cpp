@@ -22,7 +22,7 @@ constexpr std::array<const char*, TTabelaTereta::BrojStupaca> ImenaPolja{"djelov
                                                                          "iznos", "a", "b"};
 constexpr std::array<const char*, TTabelaTereta::BrojStupaca> Zaglavlja{"Djelovanje", "Vrsta",
                                                                         "Iznos", "a [m]", "b [m]"};
-constexpr std::array<int, TTabelaTereta::BrojStupaca> SirineStupaca{64, 70, 62, 52, 52};
+constexpr std::array<int, TTabelaTereta::BrojStupaca> SirineStupaca{70, 70, 58, 50, 50};
 
 const QString TekstSila = QStringLiteral("Sila");
 const QString TekstDio = QStringLiteral("Na dijelu");

@@ -54,6 +54,35 @@ void Dijagram(TRisac& d, const TOs& os, const std::vector<double>& xs,
     d.Linija(os.X(0), y0, os.X(os.L), y0);
 }
 
+// Labels in rows, so that values of loads standing close together do not cover one another.
+class TRedoviNatpisa {
+  public:
+    explicit TRedoviNatpisa(int redova) : Redovi(std::size_t(redova)) {}
+    // The first row where x1..x2 keeps clear of what is already there (the last row when none
+    // is), which then holds it too.
+    int Red(int x1, int x2) {
+        std::size_t r = 0;
+        while (r + 1 < Redovi.size() &&
+               std::any_of(Redovi[r].begin(), Redovi[r].end(),
+                           [&](const auto& z) { return x1 < z.second && z.first < x2; }))
+            ++r;
+        Redovi[r].emplace_back(x1, x2);
+        return int(r);
+    }
+    // A text centred at x, with a little air either side.
+    int Red(int x, const std::string& tekst) {
+        const int pola = SirinaNatpisa(tekst) / 2 + 6;
+        return Red(x - pola, x + pola);
+    }
+    // An estimate on the safe side for the drawing's sans-serif texts.
+    static int SirinaNatpisa(const std::string& tekst) {
+        return int(tekst.size()) * Tekst * 6 / 10;
+    }
+
+  private:
+    std::vector<std::vector<std::pair<int, int>>> Redovi;
+};
+
 } // namespace
 
 void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separator) {
@@ -97,28 +126,30 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
                 Tekst, false, false, Crna);
     }
 
-    // the extra loads: part loads as blocks on three levels, forces as arrows onto the beam
+    // the extra loads: part loads as blocks, forces as arrows onto the beam, each on the first
+    // of four levels where it and its value stay clear of the loads already drawn
     std::vector<double> kote{0, U.Lsv};
-    for (std::size_t i = 0; i < U.tereti.size(); ++i) {
-        const TTeret& t = U.tereti[i];
-        const std::string naziv = std::string(t.Djelovanje == TDjelovanje::G ? "G " : "Q ");
+    TRedoviNatpisa razine(4);
+    for (const TTeret& t : U.tereti) {
+        const std::string naziv = std::string(t.Djelovanje == TDjelovanje::G ? "G " : "Q ") +
+                                  F(t.Iznos, 2) + (t.Vrsta == TVrstaTereta::Sila ? " kN" : " kN/m");
         d.PostaviOlovku(BojaDjelovanja(t.Djelovanje), 2, "OPTERECENJE", false);
-        const int razina = int(i % 3);
         kote.push_back(t.a);
         if (t.Vrsta == TVrstaTereta::Sila) {
             const int x = os.X(R.ai + t.a);
-            const int yVrh = 130 + 40 * razina;
+            const int yVrh = 130 + 40 * razine.Red(x, naziv);
             Strelica(d, x, yVrh, yGreda - 2);
-            d.Tekst(x, yVrh - 12, naziv + F(t.Iznos, 2) + " kN", 1, Tekst, false, false,
-                    BojaDjelovanja(t.Djelovanje));
+            d.Tekst(x, yVrh - 12, naziv, 1, Tekst, false, false, BojaDjelovanja(t.Djelovanje));
         } else {
             const double b = t.b.value_or(t.a);
             kote.push_back(b);
             const int x1 = os.X(R.ai + t.a), x2 = os.X(R.ai + b);
-            const int yVrh = 130 + 40 * razina;
+            const int pola = TRedoviNatpisa::SirinaNatpisa(naziv) / 2 + 6;
+            const int yVrh = 130 + 40 * razine.Red(std::min(x1, (x1 + x2) / 2 - pola),
+                                                   std::max(x2, (x1 + x2) / 2 + pola));
             d.Pravokutnik(x1, yVrh, x2, yVrh + 22);
-            d.Tekst((x1 + x2) / 2, yVrh - 12, naziv + F(t.Iznos, 2) + " kN/m", 1, Tekst, false,
-                    false, BojaDjelovanja(t.Djelovanje));
+            d.Tekst((x1 + x2) / 2, yVrh - 12, naziv, 1, Tekst, false, false,
+                    BojaDjelovanja(t.Djelovanje));
         }
     }
 
@@ -126,7 +157,7 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     std::sort(kote.begin(), kote.end());
     kote.erase(std::unique(kote.begin(), kote.end()), kote.end());
     for (std::size_t i = 1; i < kote.size(); ++i)
-        KotaH(d, os.X(R.ai + kote[i - 1]), os.X(R.ai + kote[i]), yGreda + 60,
+        KotaH(d, os.X(R.ai + kote[i - 1]), os.X(R.ai + kote[i]), yGreda + 48,
               F(kote[i] - kote[i - 1], 2), 14);
 
     // ULS moment diagram, drawn on the tension side
@@ -138,8 +169,12 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
     Dijagram(d, os, xs, M, yM, mjeriloM, BojaMomenta);
     d.Tekst(os.X(R.ai + R.xMEd), yM + 200, "MEd = " + F(R.MEd, 2) + " kNm", 1, Tekst, true, false,
             Crna);
-    for (const double x : sile)
-        d.Tekst(os.X(x), yM - 12, F(MomentURasponu(gsn, x), 2), 1, Tekst, false, false, Crna);
+    // the values at the forces above the axis, in up to three rows below the dimensions
+    TRedoviNatpisa redoviM(3);
+    for (const double x : sile) {
+        const std::string m = F(MomentURasponu(gsn, x), 2);
+        d.Tekst(os.X(x), yM - 12 - 16 * redoviM.Red(os.X(x), m), m, 1, Tekst, false, false, Crna);
+    }
 
     // shear envelope: toward the left support in the left half, toward the right one (negative)
     // in the right half; at a force the value on the support's side
@@ -157,10 +192,17 @@ void CrtajShemuOpterecenja(TRisac& d, const TUlaz& U, const TRez& R, char separa
             false, Crna);
     d.Tekst(os.X(R.Leff), yV + Zaokruzi(110.0 * R.RB / najvecaV) + 14, F(-R.RB, 2), 2, Tekst, false,
             false, Crna);
+    // the place of MEd too, unless a force stands there and shows that value already
     std::vector<double> oznake = sile;
-    oznake.push_back(R.ai + R.xMEd);
-    for (const double x : oznake)
-        d.Tekst(os.X(x), yV + 125, F(ovojnica(x), 2), 1, Tekst, false, false, Crna);
+    const double xMEd = R.ai + R.xMEd;
+    if (std::none_of(sile.begin(), sile.end(),
+                     [&](double x) { return std::abs(x - xMEd) <= 1e-9 * R.Leff; }))
+        oznake.push_back(xMEd);
+    TRedoviNatpisa redoviV(3);
+    for (const double x : oznake) {
+        const std::string v = F(ovojnica(x), 2);
+        d.Tekst(os.X(x), yV + 125 - 16 * redoviV.Red(os.X(x), v), v, 1, Tekst, false, false, Crna);
+    }
     d.Tekst(40, yM, "M", 1, Tekst, true, false, Crna);
     d.Tekst(40, yV, "V", 1, Tekst, true, false, Crna);
 }
