@@ -112,7 +112,7 @@ TEST(ShemaOpterecenja, BezTeretaSamoJednoliko) {
 
 // Forces 0.2 m apart: their values, the moments and the envelope at them stand on rows of their
 // own instead of over one another.
-TEST(ShemaOpterecenja, NatpisiBliskihSilaSePrekrivaju) {
+TEST(ShemaOpterecenja, NatpisiBliskihSilaSeNePrekrivaju) {
     TUlaz U;
     ZadaniUlaz(U);
     U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 60, 1.5, std::nullopt},
