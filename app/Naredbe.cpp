@@ -6,6 +6,8 @@
 #include "app/SlikaStranice.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
+#include "drawing/ShemaOpterecenja.h"
+#include "engine/ProracunGrede.h"
 #include "engine/Sazetak.h"
 #include "ifc/IzvozIfc.h"
 #include "projekt/Projekt.h"
@@ -33,20 +35,25 @@ void TUlaznaPloca::Proracun() {
 void TUlaznaPloca::PrikaziProracun() {
     MfPresjek.reset();
     MfNacrt.reset();
+    MfOpterecenje.reset();
     // Painted when the handler returns, with whatever this run leaves (the prompt if it fails).
     SlikaPresjek->update();
     SlikaNacrt->update();
+    SlikaOpterecenje->update();
     MfPresjek = MetafilePresjeka(Ulaz, Rez, Separator);
     MfNacrt = MetafileNacrta(Ulaz, Rez, Separator);
+    MfOpterecenje = SlikaOpterecenja(Ulaz, Rez, Separator);
     PrikaziRezultate();
 }
 
 void TUlaznaPloca::OcistiStranice() {
     MfPresjek.reset();
     MfNacrt.reset();
+    MfOpterecenje.reset();
     MemoRezultati->clear();
     SlikaPresjek->update();
     SlikaNacrt->update();
+    SlikaOpterecenje->update();
 }
 
 void TUlaznaPloca::PrikaziRezultate() {

@@ -4,6 +4,7 @@
 #include "app/FormatBroja.h"
 #include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
+#include "app/TabelaTereta.h"
 #include "engine/Greska.h"
 #include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
@@ -164,12 +165,23 @@ void TUlaznaPloca::NapraviUlaz() {
         dno = std::max(dno, Kontrole[i]->geometry().bottom() + 1);
         y += VisinaReda(p.Kontrola, zadnji);
     }
+    // Below every row, so that the rows keep their places and a position without loads reads
+    // as before.
+    NapraviTabeluTereta(y);
     EdOznaka = qobject_cast<QLineEdit*>(Kontrola(PoljeClana(&TUlaz::Oznaka)));
     PostaviUlaz(zadano);
 
-    // The scroll range ends at the bottom of the last control.
-    SadrzajUlaza->setFixedSize(SirinaSadrzaja, dno);
+    // The scroll range ends at the bottom of the loads table.
+    SadrzajUlaza->setFixedSize(SirinaSadrzaja, TabelaTereta->geometry().bottom() + 1);
     ScrollUlaz->setWidget(SadrzajUlaza);
+}
+
+void TUlaznaPloca::NapraviTabeluTereta(int& y) {
+    DodajNaslov(QStringLiteral("Dodatna opterećenja (sile, na dijelu raspona)"), y);
+    TabelaTereta = new TTabelaTereta(Separator, SadrzajUlaza);
+    TabelaTereta->setGeometry(8, y, SirinaSadrzaja - 16, 172);
+    TabelaTereta->PriIzmjeni = [this] { JaviIzmjenu(); };
+    y += 172;
 }
 
 QWidget* TUlaznaPloca::NapraviKontrolu(const TPoljeUlaza& p, int y) {
@@ -274,6 +286,8 @@ void TUlaznaPloca::NapraviStranice() {
     stranica(SlikaPresjek, "Presjek");
     SlikaNacrt = new TSlikaStranice(MfNacrt, nullptr);
     stranica(SlikaNacrt, "Nacrt armature");
+    SlikaOpterecenje = new TSlikaStranice(MfOpterecenje, nullptr);
+    stranica(SlikaOpterecenje, "Opterećenje");
 }
 
 void TUlaznaPloca::PresjekKlik() {
@@ -343,6 +357,7 @@ void TUlaznaPloca::CitajKontrole(TUlaz& U) {
             break;
         }
     }
+    U.tereti = TabelaTereta->Tereti();
 }
 
 bool TUlaznaPloca::CitajUlaz() {
@@ -351,8 +366,13 @@ bool TUlaznaPloca::CitajUlaz() {
         ProvjeriUlaz(Ulaz);
         return true;
     } catch (const GreskaUlaza& e) {
-        const TPoljeUlaza* polje = NadjiPolje(e.Polje);
-        Fokusiraj(polje ? Kontrola(*polje) : nullptr);
+        if (e.Polje == "tereti") {
+            ScrollUlaz->ensureWidgetVisible(TabelaTereta);
+            TabelaTereta->Fokusiraj(e.Teret, e.PoljeTereta);
+        } else {
+            const TPoljeUlaza* polje = NadjiPolje(e.Polje);
+            Fokusiraj(polje ? Kontrola(*polje) : nullptr);
+        }
         Greska(QString::fromStdString(e.what()));
         return false;
     }
@@ -395,6 +415,7 @@ void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
             break;
         }
     }
+    TabelaTereta->Postavi(U.tereti);
     PresjekKlik();
 }
 

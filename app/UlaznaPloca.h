@@ -28,6 +28,7 @@ class QTabWidget;
 namespace trabion {
 
 class TSlikaStranice;
+class TTabelaTereta;
 struct TPoljeUlaza;
 
 class TUlaznaPloca : public QWidget {
@@ -39,6 +40,7 @@ class TUlaznaPloca : public QWidget {
     TRez Rez;
     std::optional<TSnimljenaSlika> MfPresjek;
     std::optional<TSnimljenaSlika> MfNacrt;
+    std::optional<TSnimljenaSlika> MfOpterecenje;
 
     QWidget* PanelLijevo = nullptr;
     QWidget* PanelGumbi = nullptr;
@@ -49,6 +51,8 @@ class TUlaznaPloca : public QWidget {
     // The rows read as numbers, top to bottom, and their labels.
     std::vector<QLineEdit*> Polja;
     std::vector<QLabel*> Natpisi;
+    // The extra loads, below the rows.
+    TTabelaTereta* TabelaTereta = nullptr;
     QPushButton* BtnProracunaj = nullptr;
     QPushButton* BtnWord = nullptr;
     QPushButton* BtnDxf = nullptr;
@@ -57,6 +61,7 @@ class TUlaznaPloca : public QWidget {
     QPlainTextEdit* MemoRezultati = nullptr;
     TSlikaStranice* SlikaPresjek = nullptr;
     TSlikaStranice* SlikaNacrt = nullptr;
+    TSlikaStranice* SlikaOpterecenje = nullptr;
 
     // Enabled states and the changing label for the chosen section type.
     void PresjekKlik();
@@ -74,7 +79,7 @@ class TUlaznaPloca : public QWidget {
     void PrikaziRezultate();
     // The pictures and the summary of Ulaz and Rez, as a design run leaves them.
     void PrikaziProracun();
-    // The pages as before the first design: empty summary, the prompt on both drawings.
+    // The pages as before the first design: empty summary, the prompt on every drawing.
     void OcistiStranice();
     // Gives the mark the keyboard focus, where typing starts.
     void FokusNaOznaku();
@@ -121,6 +126,8 @@ class TUlaznaPloca : public QWidget {
     void NapraviUlaz();
     void NapraviStranice();
     void DodajNaslov(const QString& tekst, int& y);
+    // The loads table with its caption at height y; y moves below it.
+    void NapraviTabeluTereta(int& y);
     // The field's label and control in the row at height y.
     QWidget* NapraviKontrolu(const TPoljeUlaza& p, int y);
     QLabel* DodajNatpis(const QString& tekst, int lijevo, int gore);

@@ -2,6 +2,7 @@
 #include "app/UlaznaPloca.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
+#include "drawing/ShemaOpterecenja.h"
 #include "drawing/qt/Slike.h"
 #include "engine/Greska.h"
 #include "engine/ProracunGrede.h"
@@ -67,8 +68,8 @@ struct Naredbe : ::testing::Test {
     }
 };
 
-TEST_F(Naredbe, BeforeTheFirstRunBothPagesShowOnlyThePrompt) {
-    for (int i : {1, 2}) {
+TEST_F(Naredbe, BeforeTheFirstRunEveryPictureShowsOnlyThePrompt) {
+    for (int i : {1, 2, 3}) {
         const QImage slika = Stranica(i);
         EXPECT_GT(Obojeni(slika, {20, 20, 200, 20}), 20) << i;
         EXPECT_EQ(Obojeni(slika, {0, 0, slika.width(), 19}), 0) << i;
@@ -76,7 +77,7 @@ TEST_F(Naredbe, BeforeTheFirstRunBothPagesShowOnlyThePrompt) {
     }
 }
 
-TEST_F(Naredbe, CalculateFillsSummaryAndBothPictures) {
+TEST_F(Naredbe, CalculateFillsSummaryAndEveryPicture) {
     w.BtnProracunaj->click();
     EXPECT_TRUE(dijalozi.Poruke.empty());
     const QStringList r = Redovi(w);
@@ -93,9 +94,14 @@ TEST_F(Naredbe, CalculateFillsSummaryAndBothPictures) {
     ASSERT_TRUE(w.MfNacrt);
     EXPECT_EQ(w.MfPresjek->Sirina, 760);
     EXPECT_EQ(w.MfPresjek->Visina, 640);
-    for (int i : {1, 2}) {
+    // without extra loads the load page shows the uniform loads and the diagrams
+    ASSERT_TRUE(w.MfOpterecenje);
+    EXPECT_EQ(w.MfOpterecenje->Sirina, SirinaSheme);
+    EXPECT_EQ(w.MfOpterecenje->Visina, VisinaSheme);
+    const TSnimljenaSlika* slike[] = {&*w.MfPresjek, &*w.MfNacrt, &*w.MfOpterecenje};
+    for (int i : {1, 2, 3}) {
         const QImage slika = Stranica(i);
-        const auto* s = i == 1 ? &*w.MfPresjek : &*w.MfNacrt;
+        const auto* s = slike[i - 1];
         const auto cilj = PravokutnikSlike(slika.width(), slika.height(), s->Sirina, s->Visina);
         ASSERT_TRUE(cilj);
         const QRect unutra = cilj->toRect().adjusted(1, 1, -1, -1);

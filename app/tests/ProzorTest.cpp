@@ -1,3 +1,4 @@
+#include "app/TabelaTereta.h"
 #include "app/UlaznaPloca.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
@@ -60,10 +61,11 @@ TEST_F(Prozor, WindowButtonsAndPages) {
         EXPECT_EQ(g.gumb->isDefault(), g.gumb == w.BtnProracunaj) << g.natpis;
     }
 
-    ASSERT_EQ(w.Stranice->count(), 3);
+    ASSERT_EQ(w.Stranice->count(), 4);
     EXPECT_EQ(w.Stranice->tabText(0), "Rezultati");
     EXPECT_EQ(w.Stranice->tabText(1), "Presjek");
     EXPECT_EQ(w.Stranice->tabText(2), "Nacrt armature");
+    EXPECT_EQ(w.Stranice->tabText(3), QStringLiteral("Opterećenje"));
     EXPECT_EQ(w.Stranice->geometry().left(), 370);
     EXPECT_EQ(w.Stranice->geometry().right(), w.width() - 1);
     EXPECT_TRUE(w.MemoRezultati->isReadOnly());
@@ -72,6 +74,7 @@ TEST_F(Prozor, WindowButtonsAndPages) {
     EXPECT_TRUE(w.MemoRezultati->toPlainText().isEmpty());
     EXPECT_FALSE(w.MfPresjek);
     EXPECT_FALSE(w.MfNacrt);
+    EXPECT_FALSE(w.MfOpterecenje);
 }
 
 TEST_F(Prozor, OpensCentredWithItsTopLeftOnTheScreen) {
@@ -114,9 +117,11 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
         EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(brojcana[i]->Natpis)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
-    // the last control, the fire rating's list, ends at 1055, and so does the scrolled content
+    // the last row, the fire rating's list, ends at 1055; below it the loads table under its
+    // heading ends the content
     EXPECT_EQ(test::Lista(w, &TUlaz::Pozar)->geometry().bottom() + 1, 1055);
-    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1055);
+    EXPECT_EQ(w.TabelaTereta->geometry(), QRect(8, 1086, 322, 172));
+    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1258);
 }
 
 TEST_F(Prozor, OtherRowsAndHeadings) {
@@ -221,12 +226,11 @@ TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
     QApplication::processEvents();
     QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
     EXPECT_TRUE(traka->isVisible());
-    EXPECT_EQ(traka->maximum(), 1055 - w.ScrollUlaz->viewport()->height());
+    EXPECT_EQ(traka->maximum(), 1258 - w.ScrollUlaz->viewport()->height());
     traka->setValue(traka->maximum());
     QApplication::processEvents();
-    // the last row is now in view, above the buttons
-    const QWidget* zadnji = test::Lista(w, &TUlaz::Pozar);
-    const QPoint dno = zadnji->mapTo(&w, QPoint(0, zadnji->height()));
+    // the loads table, last in the panel, is now in view above the buttons
+    const QPoint dno = w.TabelaTereta->mapTo(&w, QPoint(0, w.TabelaTereta->height()));
     EXPECT_LE(dno.y(), w.PanelGumbi->geometry().top());
     EXPECT_TRUE(w.BtnIfc->isVisible());
 }

@@ -145,3 +145,33 @@ TEST(ShemaOpterecenja, BliskeSileNatpisiSeNePreklapaju) {
     EXPECT_NE(ispod[0].first, ispod[1].first);
     EXPECT_EQ(ispod[0].first, ispod[2].first);
 }
+
+// Forces 0.2 m apart: their values, the moments and the envelope at them stand on rows of their
+// own instead of over one another.
+TEST(ShemaOpterecenja, NatpisiBliskihSilaSeNePrekrivaju) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    U.tereti = {{TDjelovanje::G, TVrstaTereta::Sila, 60, 1.5, std::nullopt},
+                {TDjelovanje::Q, TVrstaTereta::Sila, 40, 1.7, std::nullopt},
+                {TDjelovanje::G, TVrstaTereta::Sila, 25, 1.9, std::nullopt},
+                {TDjelovanje::G, TVrstaTereta::Dio, 8, 0.0, 2.0}};
+    TRez R;
+    ProracunGrede(U, R);
+    std::vector<poziv::Tekst> t;
+    for (const TPoziv& p : SlikaOpterecenja(U, R, '.').Pozivi)
+        if (const auto* x = std::get_if<poziv::Tekst>(&p.Oblik))
+            t.push_back(*x);
+    // 0.2 m is 32 units here, less than any of these texts is wide
+    const int korak = X(R, 0.2) - X(R, 0);
+    ASSERT_LT(korak, 40);
+    int parova = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j) {
+            const int sirina = int(std::max(t[i].Sadrzaj.size(), t[j].Sadrzaj.size())) * 8;
+            if (t[i].y == t[j].y && std::abs(t[i].x - t[j].x) < sirina)
+                ADD_FAILURE() << t[i].Sadrzaj << " / " << t[j].Sadrzaj << " at y " << t[i].y;
+            parova += std::abs(t[i].x - t[j].x) == korak;
+        }
+    // the three forces' values, moments and envelope values stand 0.2 m apart
+    EXPECT_GE(parova, 6);
+}
