@@ -120,8 +120,8 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
     // the last row, the fire rating's list, ends at 1055; below it the loads table under its
     // heading ends the content
     EXPECT_EQ(test::Lista(w, &TUlaz::Pozar)->geometry().bottom() + 1, 1055);
-    EXPECT_EQ(w.TabelaTereta->geometry(), QRect(8, 1086, 322, 172));
-    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1258);
+    EXPECT_EQ(w.TabelaTereta->geometry(), QRect(8, 1092, 322, 172));
+    EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1264);
 }
 
 TEST_F(Prozor, OtherRowsAndHeadings) {
@@ -226,7 +226,7 @@ TEST_F(Prozor, PanelScrollsAndButtonsStayVisible) {
     QApplication::processEvents();
     QScrollBar* traka = w.ScrollUlaz->verticalScrollBar();
     EXPECT_TRUE(traka->isVisible());
-    EXPECT_EQ(traka->maximum(), 1258 - w.ScrollUlaz->viewport()->height());
+    EXPECT_EQ(traka->maximum(), 1264 - w.ScrollUlaz->viewport()->height());
     traka->setValue(traka->maximum());
     QApplication::processEvents();
     // the loads table, last in the panel, is now in view above the buttons
