@@ -60,24 +60,29 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
     if (!j.is_object())
         throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
 
+    const auto neispravna = [&](const std::string& ime) {
+        return GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " + put +
+                           ".");
+    };
     std::map<std::string, std::string> polja;
     for (const auto& [ime, v] : j.items()) {
-        const bool tereti = ime == "tereti";
-        if (tereti && v.is_array())
+        if (ime == "tereti") {
+            if (!v.is_array())
+                throw neispravna(ime);
             osnova.tereti = TeretiIzJsona(v, true);
-        else if (!tereti && v.is_string())
+        } else if (v.is_string()) {
             polja[ime] = v.get<std::string>();
-        else if (!tereti && v.is_boolean())
+        } else if (v.is_boolean()) {
             polja[ime] = v.get<bool>() ? "true" : "false";
-        else if (!tereti && v.is_number_unsigned())
+        } else if (v.is_number_unsigned()) {
             polja[ime] = std::to_string(v.get<uint64_t>());
-        else if (!tereti && v.is_number_integer())
+        } else if (v.is_number_integer()) {
             polja[ime] = std::to_string(v.get<int64_t>());
-        else if (!tereti && v.is_number())
+        } else if (v.is_number()) {
             polja[ime] = v.dump(); // shortest text that reads back to the same double
-        else
-            throw GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " +
-                              put + ".");
+        } else {
+            throw neispravna(ime);
+        }
     }
     return polja;
 }

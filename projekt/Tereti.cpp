@@ -27,14 +27,14 @@ TVrstaTereta VrstaTereta(std::optional<TVrstaTereta> v, std::size_t i) {
     return *v;
 }
 
+} // namespace
+
 double BrojTereta(const std::string& tekst, std::size_t i, const char* polje) {
     const auto broj = ProcitajBroj(tekst);
     if (!broj)
         OdbijTeret(i, polje, PorukaNeispravanBroj(tekst, polje));
     return *broj;
 }
-
-} // namespace
 
 std::optional<TDjelovanje> ProcitajDjelovanje(std::string_view tekst) {
     const std::string t = ProcitajIzbor(tekst);

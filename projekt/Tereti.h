@@ -24,6 +24,8 @@ std::optional<TVrstaTereta> ProcitajVrstuTereta(std::string_view tekst);
 
 // GreskaUlaza("Opterećenje i+1: poruka") for the field `polje` of load i (0-based).
 [[noreturn]] void OdbijTeret(std::size_t i, const char* polje, const std::string& poruka);
+// A typed number of the field `polje` of load i; OdbijTeret for a text that is not a number.
+double BrojTereta(const std::string& tekst, std::size_t i, const char* polje);
 
 // Load i as typed: action, kind, amount and a, and b for a part load ('.' or ',' in the numbers),
 // separated by blanks. A b given for a force is kept for the rules to refuse.
