@@ -40,7 +40,7 @@ std::vector<TTeret> TeretiIzJsona(const nlohmann::ordered_json& niz, bool tekstB
 // The message for a key given twice in load i's object.
 [[noreturn]] void OdbijDvaput(std::size_t i, const std::string& kljuc);
 
-// The load as the JSON files write it ("b" only for a part load).
+// The load as the JSON files write it ("b" only where it was given).
 nlohmann::ordered_json JsonTereta(const TTeret& t);
 
 } // namespace trabion
