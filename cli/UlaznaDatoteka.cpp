@@ -5,6 +5,7 @@
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "projekt/DatotekaProjekta.h"
+#include "projekt/Tereti.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -14,16 +15,37 @@ namespace trabion {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
-// JSON values become the text the field would be typed as.
-std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const std::string& put) {
-    std::set<std::string> kljucevi;
+// JSON values become the text the field would be typed as; the extra loads are read into
+// `osnova`.
+std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const std::string& put,
+                                                TUlaz& osnova) {
+    // the keys of each object being read, innermost last; the last key of the file's object;
+    // the loads' objects so far
+    std::vector<std::set<std::string>> kljucevi;
+    std::string kljucVrha;
+    std::size_t tereti = 0;
     const auto provjera = [&](int dubina, Json::parse_event_t dogadjaj, Json& vrijednost) {
-        if (dogadjaj == Json::parse_event_t::key && dubina == 1 &&
-            !kljucevi.insert(vrijednost.get<std::string>()).second)
-            throw GreskaUlaza("Polje " + ZaPoruku(vrijednost.get<std::string>()) +
-                              " je navedeno dvaput u datoteci " + put + ".");
+        using Dogadjaj = Json::parse_event_t;
+        const bool uTeretima = kljucVrha == "tereti";
+        if (dogadjaj == Dogadjaj::object_start) {
+            kljucevi.emplace_back();
+            tereti += uTeretima && dubina == 2;
+        } else if (dogadjaj == Dogadjaj::object_end) {
+            kljucevi.pop_back();
+        } else if (dogadjaj == Dogadjaj::key) {
+            const std::string kljuc = vrijednost.get<std::string>();
+            if (!kljucevi.back().insert(kljuc).second) {
+                if (dubina == 1)
+                    throw GreskaUlaza("Polje " + ZaPoruku(kljuc) +
+                                      " je navedeno dvaput u datoteci " + put + ".");
+                if (uTeretima && dubina == 3)
+                    OdbijDvaput(tereti - 1, kljuc);
+            }
+            if (dubina == 1)
+                kljucVrha = kljuc;
+        }
         return true;
     };
     Json j;
@@ -38,21 +60,29 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const 
     if (!j.is_object())
         throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
 
+    const auto neispravna = [&](const std::string& ime) {
+        return GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " + put +
+                           ".");
+    };
     std::map<std::string, std::string> polja;
     for (const auto& [ime, v] : j.items()) {
-        if (v.is_string())
+        if (ime == "tereti") {
+            if (!v.is_array())
+                throw neispravna(ime);
+            osnova.tereti = TeretiIzJsona(v, true);
+        } else if (v.is_string()) {
             polja[ime] = v.get<std::string>();
-        else if (v.is_boolean())
+        } else if (v.is_boolean()) {
             polja[ime] = v.get<bool>() ? "true" : "false";
-        else if (v.is_number_unsigned())
+        } else if (v.is_number_unsigned()) {
             polja[ime] = std::to_string(v.get<uint64_t>());
-        else if (v.is_number_integer())
+        } else if (v.is_number_integer()) {
             polja[ime] = std::to_string(v.get<int64_t>());
-        else if (v.is_number())
+        } else if (v.is_number()) {
             polja[ime] = v.dump(); // shortest text that reads back to the same double
-        else
-            throw GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " +
-                              put + ".");
+        } else {
+            throw neispravna(ime);
+        }
     }
     return polja;
 }
@@ -89,8 +119,8 @@ TUlaznaDatoteka CitajUlaznuDatoteku(const std::string& put,
     }
     if (pozicija)
         throw GreskaUlaza("Opcija --pozicija traži projekt, a datoteka " + put + " to nije.");
-    d.Polja = PoljaObjekta(tekst, put);
     ZadaniUlaz(d.Osnova);
+    d.Polja = PoljaObjekta(tekst, put, d.Osnova);
     return d;
 }
 

@@ -12,6 +12,7 @@
 #include "izlaz/ModulQt.h"
 #include "projekt/CitanjePolja.h"
 #include "projekt/Projekt.h"
+#include "projekt/Tereti.h"
 
 #include <clocale>
 #include <iostream>
@@ -41,6 +42,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
     std::map<std::string, std::string> zadana;
     std::optional<std::string> ulaz;
     std::optional<std::string> pozicija;
+    std::vector<TTeret> tereti; // --teret: they replace the loads of an --ulaz file
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto vrijednost = [&]() -> std::string {
@@ -64,6 +66,8 @@ Argumenti CitajArgumente(int argc, char** argv) {
             ulaz = vrijednost();
         } else if (arg == "--pozicija") {
             pozicija = vrijednost();
+        } else if (arg == "--teret") {
+            tereti.push_back(TeretIzTeksta(vrijednost(), tereti.size()));
         } else if (CitajOpcijuSerije(arg, vrijednost, a.serija)) {
         } else if (arg.rfind("--", 0) == 0) {
             const IzlaznaOpcija* nadjena = nullptr;
@@ -80,7 +84,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
         }
     }
     if (a.serija) {
-        if (ulaz || pozicija || !zadana.empty() || !a.izlazi.empty())
+        if (ulaz || pozicija || !zadana.empty() || !tereti.empty() || !a.izlazi.empty())
             throw GreskaUlaza("Uz --projekt i --ulaz-csv ne idu polja, --ulaz, --pozicija ni "
                               "izlazi jedne grede (za njih je --izlaz s --formati).");
         ProvjeriOpcijeSerije(*a.serija);
@@ -97,6 +101,8 @@ Argumenti CitajArgumente(int argc, char** argv) {
     }
     for (auto& [ime, v] : zadana)
         a.polja[ime] = v;
+    if (!tereti.empty())
+        a.osnova.tereti = std::move(tereti);
     return a;
 }
 

@@ -43,6 +43,10 @@ template <class V> void PoljaRezultata(const TRez& R, V& v) {
     v("VEdRed", R.VEdRed);
     v("Mk", R.Mk);
     v("Mqp", R.Mqp);
+    v("RA", R.RA);
+    v("RB", R.RB);
+    v("xMEd", R.xMEd);
+    v("KProgiba", R.KProgiba);
     v("d", R.d);
     v("a", R.a);
     v("d2", R.d2);

@@ -5,6 +5,7 @@
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
+#include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,7 +34,8 @@ std::string NijeProjekt() {
 }
 
 // The events of the JSON parser, turned into positions as they come. Depth 1 is the file's
-// object, 2 the list of positions, 3 a position, deeper levels a value being skipped.
+// object, 2 the list of positions, 3 a position, deeper levels the list of extra loads being
+// built or a value being skipped.
 class TCitac {
   public:
     using Pozivatelj = std::function<void(const TUlaz&, std::size_t)>;
@@ -83,6 +86,8 @@ class TCitac {
     bool binary(nlohmann::json::binary_t&) { return Vrijednost({}); }
 
     bool start_object(std::size_t) {
+        if (!Gradnja.empty())
+            return PocniUTeretima(Json::object());
         switch (Dubina) {
         case 0:
             Dubina = 1;
@@ -96,6 +101,15 @@ class TCitac {
         }
     }
     bool start_array(std::size_t) {
+        if (!Gradnja.empty())
+            return PocniUTeretima(Json::array());
+        if (Dubina == 3 && KljucTereti) {
+            Tereti = Json::array();
+            Gradnja.push_back(&Tereti);
+            Dvaput.reset();
+            ++Dubina;
+            return true;
+        }
         if (Dubina == 1 && KljucKorijena == Pozicije) {
             Dubina = 2;
             return true;
@@ -103,6 +117,8 @@ class TCitac {
         return PocniSlozenu();
     }
     bool end_object() {
+        if (!Gradnja.empty())
+            return ZavrsiUTeretima();
         if (Dubina == 1)
             ZavrsiKorijen();
         else if (Dubina == 3)
@@ -111,12 +127,16 @@ class TCitac {
         return true;
     }
     bool end_array() {
+        if (!Gradnja.empty())
+            return ZavrsiUTeretima();
         --Dubina;
         return true;
     }
 
     bool key(std::string& ime) {
-        if (Dubina == 1)
+        if (!Gradnja.empty())
+            KljucGradnje = ime;
+        else if (Dubina == 1)
             KljucKorijenaJe(ime);
         else if (Dubina == 3)
             KljucPozicijeJe(ime);
@@ -141,6 +161,10 @@ class TCitac {
                                                                                "naziv", "pozicije"};
 
     bool Vrijednost(const TVrijednost& v) {
+        if (!Gradnja.empty()) {
+            DodajUTerete(JsonVrijednosti(v));
+            return true;
+        }
         if (Dubina == 0)
             Odbij(NijeProjekt());
         if (Dubina == 1)
@@ -206,10 +230,66 @@ class TCitac {
         Polje = nullptr;
         OznakaPoznata = true;
         Greska.clear();
+        KljucTereti = TeretiProcitani = false;
+    }
+
+    static Json JsonVrijednosti(const TVrijednost& v) {
+        switch (v.tip) {
+        case TVrijednost::Tip::DaNe:
+            return v.daNe;
+        case TVrijednost::Tip::Broj:
+            return v.cijeli ? Json(*v.cijeli) : Json(v.broj);
+        case TVrijednost::Tip::Tekst:
+            return *v.tekst;
+        default:
+            return nullptr;
+        }
+    }
+
+    // Stores a value in the innermost array or object of the loads being built.
+    Json* DodajUTerete(Json vrijednost) {
+        Json& vrh = *Gradnja.back();
+        if (vrh.is_array()) {
+            vrh.push_back(std::move(vrijednost));
+            return &vrh.back();
+        }
+        // a key given twice in a load's own object
+        if (Gradnja.size() == 2 && vrh.contains(KljucGradnje) && !Dvaput)
+            Dvaput.emplace(Tereti.size() - 1, KljucGradnje);
+        return &(vrh[KljucGradnje] = std::move(vrijednost));
+    }
+
+    bool PocniUTeretima(Json prazno) {
+        Gradnja.push_back(DodajUTerete(std::move(prazno)));
+        ++Dubina;
+        return true;
+    }
+
+    bool ZavrsiUTeretima() {
+        Gradnja.pop_back();
+        --Dubina;
+        if (Gradnja.empty()) {
+            try {
+                if (Dvaput)
+                    OdbijDvaput(Dvaput->first, Dvaput->second);
+                U.tereti = TeretiIzJsona(Tereti, false);
+            } catch (const GreskaUlaza& e) {
+                ZapamtiGresku(e.what());
+            }
+            Tereti = nullptr;
+        }
+        return true;
     }
 
     void KljucPozicijeJe(const std::string& ime) {
         Polje = nullptr;
+        KljucTereti = ime == "tereti";
+        if (KljucTereti) {
+            if (TeretiProcitani)
+                ZapamtiGresku("polje tereti je navedeno dvaput.");
+            TeretiProcitani = true;
+            return;
+        }
         // Files keep TUlaz's order, so the field after the last one is tried first.
         const auto& polja = PoljaRedomZapisa();
         const TPoljeUlaza* p = Sljedece < polja.size() && ime == polja[Sljedece]->Ime
@@ -227,6 +307,8 @@ class TCitac {
     }
 
     void VrijednostUPoziciji(const TVrijednost& v) {
+        if (KljucTereti)
+            ZapamtiGresku("polje tereti mora biti popis opterećenja (JSON niz).");
         if (!Polje)
             return;
         // After an error only the mark is still taken, for the message.
@@ -305,6 +387,14 @@ class TCitac {
     const TPoljeUlaza* Polje = nullptr;
     bool OznakaPoznata = true;
     std::string Greska; // the position's first error, thrown at its end once the mark is known
+    // the position's extra loads: their key just read, already read, and their list as it is
+    // built (the innermost array or object last), with the first key given twice in a load
+    bool KljucTereti = false;
+    bool TeretiProcitani = false;
+    Json Tereti;
+    std::vector<Json*> Gradnja;
+    std::string KljucGradnje;
+    std::optional<std::pair<std::size_t, std::string>> Dvaput;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 #include "projekt/CitanjePolja.h"
+#include "projekt/Tereti.h"
 
 #include <map>
 #include <set>
@@ -74,6 +75,9 @@ char SeparatorZaglavlja(std::string_view tekst) {
     return prvi.find(';') != std::string_view::npos ? ';' : ',';
 }
 
+// The column of the extra loads, each as --teret types it, separated by '|'.
+constexpr const char* StupacTereta = "tereti";
+
 bool PrazanSlog(const std::vector<std::string>& polja) {
     return polja.size() == 1 && polja[0].find_first_not_of(" \t") == std::string::npos;
 }
@@ -90,7 +94,7 @@ void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCs
         throw GreskaUlaza("Red 1: tablica nema ispravan prvi red s imenima polja.");
     std::set<std::string> imena;
     for (const std::string& ime : zaglavlje) {
-        if (!NadjiPolje(Obrezi(ime)))
+        if (!NadjiPolje(Obrezi(ime)) && Obrezi(ime) != StupacTereta)
             throw GreskaUlaza("Red 1: stupac \"" + ime + "\" nije polje ulaza.");
         if (!imena.insert(Obrezi(ime)).second)
             throw GreskaUlaza("Red 1: stupac \"" + ime + "\" navodi se dvaput.");
@@ -117,7 +121,12 @@ void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCs
                        std::to_string(zaglavlje.size()) + ".";
         else {
             try {
-                r.Ulaz = CitajPolja(polja, zadani);
+                TUlaz osnova = zadani;
+                if (const auto tereti = polja.find(StupacTereta); tereti != polja.end()) {
+                    osnova.tereti = TeretiIzTeksta(tereti->second);
+                    polja.erase(tereti);
+                }
+                r.Ulaz = CitajPolja(polja, osnova);
             } catch (const GreskaUlaza& e) {
                 r.Greska = e.what();
             }

@@ -1,6 +1,7 @@
 // Beams as rows of a spreadsheet: a header row of input field names (those of the field table),
 // then one row per beam, fields separated by ',' or ';' (the header shows which) and quoted as in
-// RFC 4180. A missing column takes the default; a value is read as FIELD=VALUE reads it.
+// RFC 4180. A missing column takes the default; a value is read as FIELD=VALUE reads it. The
+// column "tereti" holds the extra loads, each as a typed text ("G sila 50 2,0"), separated by '|'.
 #pragma once
 
 #include "engine/Zapisi.h"

@@ -3,6 +3,7 @@
 #include "foundation/ZapisDatoteke.h"
 #include "projekt/JsonUlaza.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trabion {
@@ -11,11 +12,14 @@ using Json = nlohmann::ordered_json;
 
 std::string TekstProjekta(const TProjekt& projekt) {
     Json pozicije = Json::array();
-    for (const TPozicijaProjekta& P : projekt.Pozicije)
+    int verzija = 1;
+    for (const TPozicijaProjekta& P : projekt.Pozicije) {
         pozicije.push_back(JsonUlaza(P.Ulaz));
+        verzija = std::max(verzija, VerzijaUlaza(P.Ulaz));
+    }
     Json j = Json::object();
     j["format"] = FormatProjekta;
-    j["verzija"] = VerzijaProjekta;
+    j["verzija"] = verzija;
     j["naziv"] = projekt.Naziv;
     j["pozicije"] = std::move(pozicije);
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';

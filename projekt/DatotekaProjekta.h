@@ -1,7 +1,10 @@
 // The project file (.trabion): JSON in UTF-8,
 //   {"format": "trabion-projekt", "verzija": 1, "naziv": TEXT, "pozicije": [POSITION, ...]}
-// where a POSITION is the object JsonUlaza writes. Written whole, two-space indented, every field
-// in TUlaz's order, so that a one-value change is a one-line change in version control.
+// where a POSITION is the object JsonUlaza writes. A file that holds a field version 1 did not
+// know (an extra load, or a later field away from its default) is written as version 2, so that
+// an older release refuses it as newer; any other stays version 1. Written whole, two-space
+// indented, every field in TUlaz's order, so that a one-value change is a one-line change in
+// version control.
 //
 // Reading is strict: anything that is not exactly such a file throws GreskaUlaza with one
 // Croatian sentence that names the position (its number from 1 and its mark) and the field, e.g.
@@ -20,8 +23,8 @@
 namespace trabion {
 
 inline constexpr const char* FormatProjekta = "trabion-projekt";
-// The newest file version this program reads and the one it writes.
-inline constexpr int VerzijaProjekta = 1;
+// The newest file version this program reads.
+inline constexpr int VerzijaProjekta = 2;
 
 // The whole file text.
 std::string TekstProjekta(const TProjekt& projekt);

@@ -1,6 +1,7 @@
 // The input as a JSON object, each field under its own name in TUlaz's order: the "ulaz" of a
-// design's JSON (every field) and one position of the project file (the fields version 1 did
-// not know only where they differ from their default).
+// design's JSON (every field, "tereti" an empty list when there are none) and one position of the
+// project file (the fields version 1 did not know, the extra loads among them, only where they
+// differ from their default).
 #pragma once
 
 #include "engine/Zapisi.h"
@@ -13,5 +14,7 @@ namespace trabion {
 // text, VlastitaTezina as a boolean.
 enum class OpsegUlaza : uint8_t { SvaPolja, PoljaProjekta };
 nlohmann::ordered_json JsonUlaza(const TUlaz& U, OpsegUlaza opseg = OpsegUlaza::PoljaProjekta);
+// The oldest project-file version that knows every field the project writes of this input.
+int VerzijaUlaza(const TUlaz& U);
 
 } // namespace trabion

@@ -286,11 +286,51 @@ def popravci(mapa):
              f"--izlaz imena: {rc}, {err}, {sorted(os.listdir(van))}")
 
 
+
+def tereti(mapa):
+    # positions with extra loads: the table and the CSV keep their columns; a bad load is
+    # reported with its row or position and the load's number, and the others are designed
+    put = os.path.join(mapa, "tereti.trabion")
+    pozicije = [pozicija(0), pozicija(1), pozicija(2)]
+    pozicije[1]["tereti"] = [{"djelovanje": "G", "vrsta": "sila", "iznos": 40, "a": 1.5},
+                             {"djelovanje": "Q", "vrsta": "dio", "iznos": 8, "a": 0.5, "b": 2}]
+    pozicije[2]["tereti"] = [{"djelovanje": "Q", "vrsta": "sila", "iznos": 40, "a": 1.5, "b": 2}]
+    projekt(put, pozicije)
+    bez = os.path.join(mapa, "bez.trabion")
+    projekt(bez, [pozicija(0)])
+    tablice = []
+    for p in (put, bez):
+        tab = os.path.join(mapa, "tereti.csv")
+        rc, van, err = pokreni("--projekt", p, "--csv", tab)
+        with open(tab, encoding="utf-8-sig", newline="") as f:
+            tablice.append((rc, van.splitlines(), err, list(csv.reader(f))))
+    (rc, linije, err, redovi), (_, linije_bez, _, redovi_bez) = tablice
+    provjeri(rc == 2 and err == "Pozicija 3 (POZ 1002): Opterećenje 1: za silu se ne zadaje kraj b.\n",
+             f"tereti projekta: {rc}, {err}")
+    provjeri(linije[0] == linije_bez[0] and redovi[0] == redovi_bez[0]
+             and all(len(r) == len(redovi[0]) for r in redovi), "tereti: stupci tablice i CSV-a")
+    provjeri(" da " in linije[2] and linije[2] != linije[1] and "neispravan ulaz" in linije[3],
+             "tereti: tablica\n" + "\n".join(linije))
+
+    tablica = os.path.join(mapa, "tereti_ulaz.csv")
+    with open(tablica, "w", encoding="utf-8") as f:
+        f.write("Oznaka;Lsv;tereti\n"
+                "G1;5,2;G sila 40 1,5|Q dio 8 0,5 2\n"
+                "G2;5,2;G sila 40 1,5|Q dio 8 0,5\n"
+                "G3;5,2;\n")
+    rc, van, err = pokreni("--ulaz-csv", tablica, "--json")
+    linije = van.splitlines()
+    provjeri(rc == 2 and err == "Red 3 (G2): Opterećenje 2: zadajte kraj b opterećenja na dijelu "
+             "raspona.\n", f"tereti CSV-a: {rc}, {err}")
+    provjeri(len(linije) == 3 and len(json.loads(linije[0])["ulaz"]["tereti"]) == 2
+             and json.loads(linije[2])["ulaz"]["tereti"] == [], "tereti CSV-a: JSON\n" + van)
+
+
 with tempfile.TemporaryDirectory() as mapa:
     OKRUZENJE["XDG_RUNTIME_DIR"] = os.path.join(mapa, "rt")
     os.mkdir(OKRUZENJE["XDG_RUNTIME_DIR"], 0o700)
     for provjera in (veliki_projekt, izlaz_po_pozicijama, ifc_projekta, izvjestaj_projekta,
-                     statusi, popravci):
+                     statusi, popravci, tereti):
         provjera(mapa)
 print("u redu" if not greske else f"{len(greske)} grešaka")
 sys.exit(1 if greske else 0)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -326,7 +327,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
         R"({"format": "trabion-projekt", "verzija": 1, "pozicije": [{"Oznaka": "A"},
             {"Oznaka": "B", "Presjek": "T"}]})");
     const PrivremenaDatoteka noviji("noviji.trabion",
-                                    R"({"format": "trabion-projekt", "verzija": 2})");
+                                    R"({"format": "trabion-projekt", "verzija": 3})");
     const PrivremenaDatoteka prazan("prazan.trabion",
                                     R"({"format": "trabion-projekt", "verzija": 1})");
     // the JSON parser stops at a NUL byte; what follows is trailing data all the same
@@ -358,7 +359,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
              {"--ulaz " + pokvaren.Argument(),
               "Pozicija 2 (B): polje Presjek mora biti 0, 1 ili 2.\n"},
              {"--ulaz " + noviji.Argument(),
-              "Datoteku je spremila novija verzija Trabiona (verzija 2).\n"},
+              "Datoteku je spremila novija verzija Trabiona (verzija 3).\n"},
              {"--ulaz " + prazan.Argument(),
               "Projekt u datoteci " + prazan.put.string() + " nema nijednu poziciju.\n"},
              {"--ulaz " + pokvaren.Argument() + " --pozicija C",
@@ -543,4 +544,135 @@ TEST(TrabionCli, SlikeBezMapeIzvodjenja) {
     EXPECT_EQ(iz.err, "");
     EXPECT_TRUE(std::filesystem::exists(mapa.put / "i.pdf"));
     EXPECT_TRUE(std::filesystem::is_empty(mapa.put / "tmp"));
+}
+
+namespace {
+
+constexpr const char* JsonTereta =
+    R"([{"djelovanje": "g", "vrsta": "SILA", "iznos": 50, "a": "2,0"},
+        {"djelovanje": "Q", "vrsta": "dio", "iznos": 10, "a": 1.0, "b": 4}])";
+
+} // namespace
+
+// The same two loads through every input give the same design, and --json shows them as read.
+TEST(TrabionCli, TeretiIzSvakogUlaza) {
+    const Izlaz teret = Pokreni("--json Lsv=6 --teret 'G sila 50 2.0' --teret 'q Dio 10 1,0 4'");
+    ASSERT_EQ(teret.status, 0) << teret.err;
+    const auto j = nlohmann::json::parse(teret.out);
+    EXPECT_EQ(j["ulaz"]["tereti"], nlohmann::json::parse(R"([
+        {"djelovanje": "G", "vrsta": "sila", "iznos": 50.0, "a": 2.0},
+        {"djelovanje": "Q", "vrsta": "dio", "iznos": 10.0, "a": 1.0, "b": 4.0}])"));
+    // every load stands on the effective span: the reactions carry them all
+    const auto& r = j["rez"];
+    const double Leff = r["Leff"], gUk = r["gUk"];
+    EXPECT_NEAR(double(r["RA"]) + double(r["RB"]),
+                1.35 * (gUk * Leff + 50) + 1.5 * (10 * Leff + 30), 1e-9);
+    EXPECT_GT(double(r["RA"]), double(r["RB"]));
+    EXPECT_LT(double(r["xMEd"]), 3.0);
+
+    const PrivremenaDatoteka json("tereti.json",
+                                  std::string(R"({"Lsv": 6, "tereti": )") + JsonTereta + "}");
+    const PrivremenaDatoteka projekt(
+        "tereti.trabion", std::string(R"({"format": "trabion-projekt", "verzija": 2, "pozicije": [)"
+                                      R"({"Oznaka": "POZ 411", "Lsv": 6.0, "tereti": )") +
+                              R"([{"djelovanje": "G", "vrsta": "sila", "iznos": 50, "a": 2},
+                                  {"djelovanje": "Q", "vrsta": "dio", "iznos": 10, "a": 1,
+                                   "b": 4}]}]})");
+    const PrivremenaDatoteka csv("tereti.csv",
+                                 "Oznaka;Lsv;tereti\nPOZ 411;6;G sila 50 2,0|Q dio 10 1 4\n");
+    for (const std::string& argumenti :
+         {"--json --ulaz " + json.Argument(), "--json --ulaz " + projekt.Argument(),
+          "--json --projekt " + projekt.Argument(), "--json --ulaz-csv " + csv.Argument(),
+          // --teret replaces the loads of the file
+          "--json --ulaz " + json.Argument() + " --teret 'G sila 50 2' --teret 'Q dio 10 1 4'"}) {
+        const Izlaz iz = Pokreni(argumenti);
+        EXPECT_EQ(iz.status, 0) << argumenti << ": " << iz.err;
+        EXPECT_EQ(iz.out, teret.out) << argumenti;
+    }
+    const Izlaz zamijenjeni = Pokreni("--json --ulaz " + json.Argument() + " --teret 'Q sila 5 1'");
+    EXPECT_EQ(nlohmann::json::parse(zamijenjeni.out)["ulaz"]["tereti"].size(), 1u);
+
+    // the summary lists them
+    const auto l = Linije(Pokreni("--decimal , Lsv=6 --teret 'G sila 50 2.0'").out);
+    EXPECT_NE(std::find(l.begin(), l.end(), "Opterećenje 1: G sila 50,00 kN, a = 2,000 m"),
+              l.end());
+}
+
+// A bad load through every input: its message, naming the load, and status 2.
+TEST(TrabionCli, NeispravniTereti) {
+    const std::string sila = R"({"djelovanje": "G", "vrsta": "sila", "iznos": 5, "a": 1)";
+    const auto json = [](const std::string& tereti) { return R"({"tereti": )" + tereti + "}"; };
+    const PrivremenaDatoteka dvaput("dvaput.json", json("[" + sila + ", \"a\": 2}]"));
+    const PrivremenaDatoteka nepoznat("nepoznat.json",
+                                      json("[" + sila + "}, " + sila + ", \"c\": 1}]"));
+    const PrivremenaDatoteka tip("tip.json", json(R"([{"djelovanje": "G", "vrsta": "sila",
+                                              "iznos": [5], "a": 1}])"));
+    const PrivremenaDatoteka bZaSilu("bsila.json", json("[" + sila + ", \"b\": 2}]"));
+    const PrivremenaDatoteka nijeNiz("niz.json", json(sila + "}"));
+    const PrivremenaDatoteka projekt(
+        "tereti.trabion",
+        R"({"format": "trabion-projekt", "verzija": 2, "pozicije": [{"Oznaka": "A",
+            "tereti": [{"djelovanje": "G", "vrsta": "sila", "iznos": "5", "a": 1}]}]})");
+    const PrivremenaDatoteka projektB(
+        "b.trabion", R"({"format": "trabion-projekt", "verzija": 2, "pozicije": [{"Oznaka": "A",
+            "tereti": [{"djelovanje": "G", "vrsta": "dio", "iznos": 5, "a": 1}]}]})");
+    const PrivremenaDatoteka csv("tereti.csv", "Oznaka,tereti\nA,G sila 5 1|G sila 5\n");
+    const std::string oblik =
+        "Opterećenje 2: \"G sila 5\" nije opterećenje: zadajte djelovanje (G "
+        "ili Q), vrstu (sila ili dio), iznos, a i za opterećenje na dijelu b, "
+        "npr. \"G sila 50 2,0\".\n";
+    struct Slucaj {
+        std::string argumenti;
+        std::string poruka;
+    };
+    for (const Slucaj& s : std::initializer_list<Slucaj>{
+             {"--teret 'G sila 5 1' --teret 'G sila 5'", oblik},
+             {"--teret 'G sila 5 1' --teret 'X sila 5 1'",
+              "Opterećenje 2: djelovanje mora biti G ili Q.\n"},
+             {"--teret 'G točka 5 1'", "Opterećenje 1: vrsta mora biti sila ili dio.\n"},
+             {"--teret 'G sila 5kN 1'", "Opterećenje 1: Neispravan broj: \"5kN\" (iznos)\n"},
+             {"--teret 'G sila 0 1'",
+              "Opterećenje 1: iznos mora biti veći od 0 i najviše 100 000.\n"},
+             {"--teret 'G sila 5 1 2'", "Opterećenje 1: za silu se ne zadaje kraj b.\n"},
+             {"--teret 'Q dio 5 1'",
+              "Opterećenje 1: zadajte kraj b opterećenja na dijelu raspona.\n"},
+             {"Lsv=4 --teret 'Q dio 5 1 4,5'",
+              "Opterećenje 1: kraj b mora biti veći od a i najviše svijetli raspon Lsv.\n"},
+             {"Lsv=4 --teret 'Q sila 5 4.01'",
+              "Opterećenje 1: položaj a mora biti između 0 i svijetlog raspona Lsv.\n"},
+             // the loads' rules come after the others
+             {"h=10 --teret 'G sila 0 1'",
+              "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n"},
+             {"--teret", "Opcija --teret traži vrijednost.\n"},
+             {"--ulaz " + dvaput.Argument(), "Opterećenje 1: polje a je navedeno dvaput.\n"},
+             {"--ulaz " + nepoznat.Argument(), "Opterećenje 2: nepoznato polje \"c\".\n"},
+             {"--ulaz " + tip.Argument(), "Opterećenje 1: polje iznos mora biti broj.\n"},
+             {"--ulaz " + bZaSilu.Argument(), "Opterećenje 1: za silu se ne zadaje kraj b.\n"},
+             {"--ulaz " + nijeNiz.Argument(),
+              "Neispravna vrijednost polja tereti u datoteci " + nijeNiz.put.string() + ".\n"},
+             {"--ulaz " + projekt.Argument(),
+              "Pozicija 1 (A): Opterećenje 1: polje iznos mora biti broj.\n"},
+             {"--projekt " + projekt.Argument(),
+              "Pozicija 1 (A): Opterećenje 1: polje iznos mora biti broj.\n"},
+             {"--ulaz " + projektB.Argument(),
+              "Opterećenje 1: zadajte kraj b opterećenja na dijelu raspona.\n"},
+             {"--projekt " + projektB.Argument() + " --json",
+              "Pozicija 1 (A): Opterećenje 1: zadajte kraj b opterećenja na dijelu raspona.\n"},
+             {"--ulaz-csv " + csv.Argument() + " --json", "Red 2 (A): " + oblik},
+             {"--projekt " + projektB.Argument() + " --teret 'G sila 5 1'",
+              "Uz --projekt i --ulaz-csv ne idu polja, --ulaz, --pozicija ni izlazi jedne grede "
+              "(za njih je --izlaz s --formati).\n"},
+         }) {
+        const Izlaz iz = Pokreni(s.argumenti);
+        EXPECT_EQ(iz.status, 2) << s.argumenti;
+        EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
+        if (s.argumenti.find("--json") == std::string::npos)
+            EXPECT_EQ(iz.out, "") << s.argumenti;
+    }
+}
+
+TEST(TrabionCli, UporabaNavodiTerete) {
+    const Izlaz iz = Pokreni("--help");
+    EXPECT_NE(iz.out.find("[--teret \"G|Q sila|dio IZNOS a [b]\" ...]"), std::string::npos)
+        << iz.out;
 }
