@@ -2,6 +2,7 @@
 #include "engine/Statika.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace trabion {
@@ -35,7 +36,17 @@ TDioPrije DioPrije(const TTeretRaspona& t, double x) {
     return {sila, sila * (x - t.x1 - duljina / 2.0)};
 }
 
-TTokSile Tok(const TRaspon& S, bool ovojnica) {
+// The moment about x of the loads standing before it.
+double MomentTeretaPrije(const TRaspon& S, double x) {
+    double M = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        M += DioPrije(t, x).moment;
+    return M;
+}
+
+// The changes load by load in the order of the span's loads: a force one, a part load its start
+// and its end.
+TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica) {
     TTokSile T;
     std::size_t n = 0;
     for (const TTeretRaspona& t : S.tereti)
@@ -56,6 +67,11 @@ TTokSile Tok(const TRaspon& S, bool ovojnica) {
             *p++ = {doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos};
         }
     }
+    return T;
+}
+
+TTokSile Tok(const TRaspon& S, bool ovojnica) {
+    TTokSile T = PromjeneTereta(S, ovojnica);
     std::sort(T.promjene.begin(), T.promjene.end(),
               [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; });
     return T;
@@ -85,10 +101,7 @@ TReakcije Reakcije(const TRaspon& S) {
 }
 
 double MomentURasponu(const TRaspon& S, double x) {
-    double M = 0;
-    for (const TTeretRaspona& t : S.tereti)
-        M += ReakcijaLijevo(t, S.L) * x - DioPrije(t, x).moment;
-    return M;
+    return Reakcije(S).RA * x - MomentTeretaPrije(S, x);
 }
 
 double SilaLijevoOd(const TRaspon& S, double x) {
@@ -98,13 +111,43 @@ double SilaLijevoOd(const TRaspon& S, double x) {
     return V;
 }
 
-TNajveciMoment NajveciMoment(const TRaspon& S) {
-    const TReakcije R = Reakcije(S);
+namespace {
+
+// The shear's value at the support is the left reaction, so neither the reactions nor the
+// moment need the loads' shares again.
+TNajveciMoment NajveciMomentToka(const TRaspon& S, const TTokSile& T) {
+    double ukupno = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        ukupno += Ukupno(t);
     // A shear that rounding leaves a hair above zero between two forces is zero: the moment
     // there is the same, and the leftmost place is taken.
-    const double nula = 1e-12 * (R.RA + R.RB);
-    const double x = KrajPrekoracenja(TokSile(S), nula, 0, S.L);
-    return {MomentURasponu(S, x), x};
+    const double nula = 1e-12 * ukupno;
+    const double x = KrajPrekoracenja(T, nula, 0, S.L);
+    return {T.V0 * x - MomentTeretaPrije(S, x), x};
+}
+
+} // namespace
+
+TNajveciMoment NajveciMoment(const TRaspon& S) {
+    return NajveciMomentToka(S, TokSile(S));
+}
+
+TPoredakPromjena PoredakPromjena(const TRaspon& S) {
+    const TTokSile T = PromjeneTereta(S, false);
+    TPoredakPromjena poredak(T.promjene.size());
+    std::iota(poredak.begin(), poredak.end(), std::size_t{0});
+    std::sort(poredak.begin(), poredak.end(),
+              [&](std::size_t a, std::size_t b) { return T.promjene[a].x < T.promjene[b].x; });
+    return poredak;
+}
+
+TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak) {
+    TTokSile T = PromjeneTereta(S, false);
+    std::vector<TPromjenaSile> poredane(poredak.size());
+    for (std::size_t i = 0; i < poredak.size(); ++i)
+        poredane[i] = T.promjene[poredak[i]];
+    T.promjene = std::move(poredane);
+    return NajveciMomentToka(S, T);
 }
 
 TRaspon Zrcaljeni(const TRaspon& S) {
