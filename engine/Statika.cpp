@@ -44,34 +44,40 @@ double MomentTeretaPrije(const TRaspon& S, double x) {
     return M;
 }
 
-// The changes load by load in the order of the span's loads: a force one, a part load its start
-// and its end.
-TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica) {
+// The changes load by load (a force one, a part load its start and its end), the k-th of them
+// put at mjesta[k] when the places are given, at k otherwise.
+TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica, const TPoredakPromjena* mjesta) {
     TTokSile T;
     std::size_t n = 0;
     for (const TTeretRaspona& t : S.tereti)
         n += t.Sila ? 1 : 2;
     T.promjene.resize(n);
-    auto p = T.promjene.begin();
+    std::size_t k = 0;
+    const auto dodaj = [&](const TPromjenaSile& p) {
+        T.promjene[mjesta ? (*mjesta)[k] : k] = p;
+        ++k;
+    };
+    double V0 = 0;
     for (const TTeretRaspona& t : S.tereti) {
         const double RA = ReakcijaLijevo(t, S.L);
-        T.V0 += RA;
+        V0 += RA;
         // A variable load that may be absent ends where its own share of the shear turns
         // against the support: a force once passed, a part load where its passed part
         // outweighs its reaction.
         const bool doNule = ovojnica && t.Promjenjivo;
         if (t.Sila) {
-            *p++ = {t.x1, doNule ? -RA : -t.Iznos, 0};
+            dodaj({t.x1, doNule ? -RA : -t.Iznos, 0});
         } else {
-            *p++ = {t.x1, 0, -t.Iznos};
-            *p++ = {doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos};
+            dodaj({t.x1, 0, -t.Iznos});
+            dodaj({doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos});
         }
     }
+    T.V0 = V0;
     return T;
 }
 
 TTokSile Tok(const TRaspon& S, bool ovojnica) {
-    TTokSile T = PromjeneTereta(S, ovojnica);
+    TTokSile T = PromjeneTereta(S, ovojnica, nullptr);
     std::sort(T.promjene.begin(), T.promjene.end(),
               [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; });
     return T;
@@ -133,21 +139,19 @@ TNajveciMoment NajveciMoment(const TRaspon& S) {
 }
 
 TPoredakPromjena PoredakPromjena(const TRaspon& S) {
-    const TTokSile T = PromjeneTereta(S, false);
-    TPoredakPromjena poredak(T.promjene.size());
-    std::iota(poredak.begin(), poredak.end(), std::size_t{0});
-    std::sort(poredak.begin(), poredak.end(),
+    const TTokSile T = PromjeneTereta(S, false, nullptr);
+    TPoredakPromjena redom(T.promjene.size());
+    std::iota(redom.begin(), redom.end(), std::size_t{0});
+    std::sort(redom.begin(), redom.end(),
               [&](std::size_t a, std::size_t b) { return T.promjene[a].x < T.promjene[b].x; });
-    return poredak;
+    TPoredakPromjena mjesta(redom.size());
+    for (std::size_t i = 0; i < redom.size(); ++i)
+        mjesta[redom[i]] = i;
+    return mjesta;
 }
 
 TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak) {
-    TTokSile T = PromjeneTereta(S, false);
-    std::vector<TPromjenaSile> poredane(poredak.size());
-    for (std::size_t i = 0; i < poredak.size(); ++i)
-        poredane[i] = T.promjene[poredak[i]];
-    T.promjene = std::move(poredane);
-    return NajveciMomentToka(S, T);
+    return NajveciMomentToka(S, PromjeneTereta(S, false, &poredak));
 }
 
 TRaspon Zrcaljeni(const TRaspon& S) {
