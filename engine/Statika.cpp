@@ -18,8 +18,10 @@ double Teziste(const TTeretRaspona& t) {
     return t.Sila ? t.x1 : (t.x1 + t.x2) / 2.0;
 }
 
-double ReakcijaLijevo(const TTeretRaspona& t, double L) {
-    return Ukupno(t) * (L - Teziste(t)) / L;
+// The left support's share of the load, with poL = 1/L of the span: taken once per span, so
+// that a span of many loads does not wait on a division per load.
+double ReakcijaLijevo(const TTeretRaspona& t, double L, double poL) {
+    return Ukupno(t) * (L - Teziste(t)) * poL;
 }
 
 // The part of the load standing before x: its total and its moment about x.
@@ -58,8 +60,9 @@ TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica, const TPoredakPromjena*
         ++k;
     };
     double V0 = 0;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L);
+        const double RA = ReakcijaLijevo(t, S.L, poL);
         V0 += RA;
         // A variable load that may be absent ends where its own share of the shear turns
         // against the support: a force once passed, a part load where its passed part
@@ -98,8 +101,9 @@ double IntegralProgiba(double t, double L) {
 
 TReakcije Reakcije(const TRaspon& S) {
     TReakcije R;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L);
+        const double RA = ReakcijaLijevo(t, S.L, poL);
         R.RA += RA;
         R.RB += Ukupno(t) - RA;
     }
@@ -112,8 +116,9 @@ double MomentURasponu(const TRaspon& S, double x) {
 
 double SilaLijevoOd(const TRaspon& S, double x) {
     double V = 0;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti)
-        V += ReakcijaLijevo(t, S.L) - DioPrije(t, x).sila;
+        V += ReakcijaLijevo(t, S.L, poL) - DioPrije(t, x).sila;
     return V;
 }
 
