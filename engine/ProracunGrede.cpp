@@ -109,12 +109,18 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     R.RA = reakcije.RA;
     R.RB = reakcije.RB;
     R.VEd = std::max(R.RA, R.RB);
-    const TNajveciMoment najveci = NajveciMoment(gsn);
+    // The combinations keep the loads in one order and drop only those they do not carry, so
+    // one with as many loads as the ULS one has the same loads where they stand.
+    const TPoredakPromjena poredak = PoredakPromjena(gsn);
+    const auto najveciMoment = [&](const TRaspon& S) {
+        return S.tereti.size() == gsn.tereti.size() ? NajveciMoment(S, poredak) : NajveciMoment(S);
+    };
+    const TNajveciMoment najveci = najveciMoment(gsn);
     R.MEd = najveci.M;
     R.xMEd = najveci.x - R.ai;
-    R.Mk = NajveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
+    R.Mk = najveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
     const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
-    R.Mqp = NajveciMoment(nazovistalna).M;
+    R.Mqp = najveciMoment(nazovistalna).M;
     R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
     return OvojnicePoprecne(gsn);
 }

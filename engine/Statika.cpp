@@ -2,6 +2,7 @@
 #include "engine/Statika.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace trabion {
@@ -17,8 +18,10 @@ double Teziste(const TTeretRaspona& t) {
     return t.Sila ? t.x1 : (t.x1 + t.x2) / 2.0;
 }
 
-double ReakcijaLijevo(const TTeretRaspona& t, double L) {
-    return Ukupno(t) * (L - Teziste(t)) / L;
+// The left support's share of the load, with poL = 1/L of the span: taken once per span, so
+// that a span of many loads does not wait on a division per load.
+double ReakcijaLijevo(const TTeretRaspona& t, double L, double poL) {
+    return Ukupno(t) * (L - Teziste(t)) * poL;
 }
 
 // The part of the load standing before x: its total and its moment about x.
@@ -35,27 +38,49 @@ TDioPrije DioPrije(const TTeretRaspona& t, double x) {
     return {sila, sila * (x - t.x1 - duljina / 2.0)};
 }
 
-TTokSile Tok(const TRaspon& S, bool ovojnica) {
+// The moment about x of the loads standing before it.
+double MomentTeretaPrije(const TRaspon& S, double x) {
+    double M = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        M += DioPrije(t, x).moment;
+    return M;
+}
+
+// The changes load by load (a force one, a part load its start and its end), the k-th of them
+// put at mjesta[k] when the places are given, at k otherwise.
+TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica, const TPoredakPromjena* mjesta) {
     TTokSile T;
     std::size_t n = 0;
     for (const TTeretRaspona& t : S.tereti)
         n += t.Sila ? 1 : 2;
     T.promjene.resize(n);
-    auto p = T.promjene.begin();
+    std::size_t k = 0;
+    const auto dodaj = [&](const TPromjenaSile& p) {
+        T.promjene[mjesta ? (*mjesta)[k] : k] = p;
+        ++k;
+    };
+    double V0 = 0;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L);
-        T.V0 += RA;
+        const double RA = ReakcijaLijevo(t, S.L, poL);
+        V0 += RA;
         // A variable load that may be absent ends where its own share of the shear turns
         // against the support: a force once passed, a part load where its passed part
         // outweighs its reaction.
         const bool doNule = ovojnica && t.Promjenjivo;
         if (t.Sila) {
-            *p++ = {t.x1, doNule ? -RA : -t.Iznos, 0};
+            dodaj({t.x1, doNule ? -RA : -t.Iznos, 0});
         } else {
-            *p++ = {t.x1, 0, -t.Iznos};
-            *p++ = {doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos};
+            dodaj({t.x1, 0, -t.Iznos});
+            dodaj({doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos});
         }
     }
+    T.V0 = V0;
+    return T;
+}
+
+TTokSile Tok(const TRaspon& S, bool ovojnica) {
+    TTokSile T = PromjeneTereta(S, ovojnica, nullptr);
     std::sort(T.promjene.begin(), T.promjene.end(),
               [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; });
     return T;
@@ -76,8 +101,9 @@ double IntegralProgiba(double t, double L) {
 
 TReakcije Reakcije(const TRaspon& S) {
     TReakcije R;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L);
+        const double RA = ReakcijaLijevo(t, S.L, poL);
         R.RA += RA;
         R.RB += Ukupno(t) - RA;
     }
@@ -85,26 +111,52 @@ TReakcije Reakcije(const TRaspon& S) {
 }
 
 double MomentURasponu(const TRaspon& S, double x) {
-    double M = 0;
-    for (const TTeretRaspona& t : S.tereti)
-        M += ReakcijaLijevo(t, S.L) * x - DioPrije(t, x).moment;
-    return M;
+    return Reakcije(S).RA * x - MomentTeretaPrije(S, x);
 }
 
 double SilaLijevoOd(const TRaspon& S, double x) {
     double V = 0;
+    const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti)
-        V += ReakcijaLijevo(t, S.L) - DioPrije(t, x).sila;
+        V += ReakcijaLijevo(t, S.L, poL) - DioPrije(t, x).sila;
     return V;
 }
 
-TNajveciMoment NajveciMoment(const TRaspon& S) {
-    const TReakcije R = Reakcije(S);
+namespace {
+
+// The shear's value at the support is the left reaction, so neither the reactions nor the
+// moment need the loads' shares again.
+TNajveciMoment NajveciMomentToka(const TRaspon& S, const TTokSile& T) {
+    double ukupno = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        ukupno += Ukupno(t);
     // A shear that rounding leaves a hair above zero between two forces is zero: the moment
     // there is the same, and the leftmost place is taken.
-    const double nula = 1e-12 * (R.RA + R.RB);
-    const double x = KrajPrekoracenja(TokSile(S), nula, 0, S.L);
-    return {MomentURasponu(S, x), x};
+    const double nula = 1e-12 * ukupno;
+    const double x = KrajPrekoracenja(T, nula, 0, S.L);
+    return {T.V0 * x - MomentTeretaPrije(S, x), x};
+}
+
+} // namespace
+
+TNajveciMoment NajveciMoment(const TRaspon& S) {
+    return NajveciMomentToka(S, TokSile(S));
+}
+
+TPoredakPromjena PoredakPromjena(const TRaspon& S) {
+    const TTokSile T = PromjeneTereta(S, false, nullptr);
+    TPoredakPromjena redom(T.promjene.size());
+    std::iota(redom.begin(), redom.end(), std::size_t{0});
+    std::sort(redom.begin(), redom.end(),
+              [&](std::size_t a, std::size_t b) { return T.promjene[a].x < T.promjene[b].x; });
+    TPoredakPromjena mjesta(redom.size());
+    for (std::size_t i = 0; i < redom.size(); ++i)
+        mjesta[redom[i]] = i;
+    return mjesta;
+}
+
+TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak) {
+    return NajveciMomentToka(S, PromjeneTereta(S, false, &poredak));
 }
 
 TRaspon Zrcaljeni(const TRaspon& S) {

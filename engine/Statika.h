@@ -3,6 +3,7 @@
 // knows only its length and its loads, so a beam of several spans asks each of them in turn.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace trabion {
@@ -54,6 +55,14 @@ double SilaLijevoOd(const TRaspon& S, double x);
 // The largest moment with every load present: where the shear changes sign, the leftmost point
 // when it stays zero over a stretch.
 TNajveciMoment NajveciMoment(const TRaspon& S);
+// The order along x of a span's shear changes with every load present, as the place of each of
+// its changes taken load by load (a force one, a part load its start and its end). It depends
+// only on where the loads stand, so spans with the same loads in other sizes share it and sort
+// once.
+using TPoredakPromjena = std::vector<std::size_t>;
+TPoredakPromjena PoredakPromjena(const TRaspon& S);
+// NajveciMoment of a span whose loads stand where those of `poredak`'s span stand.
+TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak);
 
 // The same span seen from its right support: x becomes L − x.
 TRaspon Zrcaljeni(const TRaspon& S);
