@@ -103,14 +103,17 @@ std::size_t BrojZnakova(std::string_view tekst) {
     return n;
 }
 
-std::string ZaPoruku(std::string_view vrijednost) {
+std::string_view PrviZnakovi(std::string_view tekst, std::size_t n) {
     std::size_t znakova = 0;
-    for (std::size_t i = 0; i < vrijednost.size(); ++i) {
-        const bool pocetak = (static_cast<unsigned char>(vrijednost[i]) & 0xC0) != 0x80;
-        if (pocetak && ++znakova > NajviseZnakovaUPoruci)
-            return std::string(vrijednost.substr(0, i)) + "…";
-    }
-    return std::string(vrijednost);
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) != 0x80 && ++znakova > n)
+            return tekst.substr(0, i);
+    return tekst;
+}
+
+std::string ZaPoruku(std::string_view vrijednost) {
+    const std::string_view prvi = PrviZnakovi(vrijednost, NajviseZnakovaUPoruci);
+    return prvi.size() < vrijednost.size() ? std::string(prvi) + "…" : std::string(vrijednost);
 }
 
 namespace {

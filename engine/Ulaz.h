@@ -30,6 +30,8 @@ void ProvjeriUlaz(const TUlaz& U);
 
 // Characters (code points) of a UTF-8 text.
 std::size_t BrojZnakova(std::string_view tekst);
+// The first n characters (code points) of a UTF-8 text, the whole text when it is shorter.
+std::string_view PrviZnakovi(std::string_view tekst, std::size_t n);
 // A typed value as a message repeats it: at most NajviseZnakovaUPoruci characters, a longer one
 // cut there and followed by "…".
 inline constexpr std::size_t NajviseZnakovaUPoruci = 40;

@@ -38,12 +38,7 @@ constexpr std::size_t DuljinaPoruke = 60;
 std::string Skraceno(std::string_view tekst, std::size_t znakova) {
     if (BrojZnakova(tekst) <= znakova)
         return std::string(tekst);
-    std::size_t kraj = 0;
-    for (std::size_t n = 0; n < znakova - 1; ++n)
-        do
-            ++kraj;
-        while (kraj < tekst.size() && (static_cast<unsigned char>(tekst[kraj]) & 0xC0) == 0x80);
-    return std::string(tekst.substr(0, kraj)) + "…";
+    return std::string(PrviZnakovi(tekst, znakova - 1)) + "…";
 }
 
 std::string StanjeIPoruka(const TPozicijaProjekta& P, std::size_t znakova) {
