@@ -4,6 +4,7 @@
 #include "engine/Tablice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -84,13 +85,35 @@ int BrojKomada(double cijeli) {
     return cijeli >= -1.0e9 ? static_cast<int>(cijeli) : -1000000000;
 }
 
-} // namespace
+// What the row of every diameter shares: the width inside the stirrup legs (cm) and the clear
+// spacing the aggregate asks for (mm). Worked out once per choice, not once per diameter.
+struct SirinaReda {
+    double w;
+    double zrno;
+};
+
+SirinaReda Sirina(const TUlaz& U, const TRez& R) {
+    return {U.bw - 2.0 * U.cnom / 10.0 - 2.0 * R.fiSpone / 10.0, U.dg + 5.0};
+}
 
 // EN 1992-1-1 8.2(2): clear spacing max(φ; dg + 5; 20) mm, bars inside the stirrup legs.
+int SipkiURedu(const SirinaReda& r, int fi) {
+    const double s = std::max(std::max(double(fi), r.zrno), 20.0) / 10.0;
+    return BrojKomada(std::floor((r.w + s) / (s + fi / 10.0) + 1e-9));
+}
+
+// The areas of the table's diameters, each read as often as a choice runs.
+const std::array<double, Promjeri.size()> PovrsinePromjera = [] {
+    std::array<double, Promjeri.size()> a{};
+    for (std::size_t k = 0; k < Promjeri.size(); ++k)
+        a[k] = PovrsinaSipke(Promjeri[k]);
+    return a;
+}();
+
+} // namespace
+
 int SipkiURedu(const TUlaz& U, const TRez& R, int fi) {
-    const double s = std::max(std::max(double(fi), U.dg + 5.0), 20.0) / 10.0;
-    const double w = U.bw - 2.0 * U.cnom / 10.0 - 2.0 * R.fiSpone / 10.0;
-    return BrojKomada(std::floor((w + s) / (s + fi / 10.0) + 1e-9));
+    return SipkiURedu(Sirina(U, R), fi);
 }
 
 namespace {
@@ -116,12 +139,14 @@ void OdaberiDonju(const TUlaz& U, TRez& R) {
     const bool zadano = U.BrojDonjih > 0;
     int zadnjiKojiStane = 0;
     double najbolje = 1e30;
+    const SirinaReda sirina = Sirina(U, R);
 
-    for (int fi : Promjeri) {
+    for (std::size_t k = 0; k < Promjeri.size(); ++k) {
+        const int fi = Promjeri[k];
         if (fi > R.fiMax)
             continue;
-        const double A1 = PovrsinaSipke(fi);
-        const int nr = SipkiURedu(U, R, fi);
+        const double A1 = PovrsinePromjera[k];
+        const int nr = SipkiURedu(sirina, fi);
         if (nr < 1)
             continue;
         int n = zadano ? U.BrojDonjih : std::max(2, Ceil(R.AsReq / A1 - 1e-9));
@@ -210,10 +235,12 @@ void OdaberiGornju(const TUlaz& U, TRez& R) {
     const bool zadano = U.BrojGornjih > 0;
     int zadnjiKojiStane = 0;
     double najbolje = 1e30;
+    const SirinaReda sirina = Sirina(U, R);
 
-    for (int fi : Promjeri) {
-        const double A1 = PovrsinaSipke(fi);
-        const int nr = SipkiURedu(U, R, fi);
+    for (std::size_t k = 0; k < Promjeri.size(); ++k) {
+        const int fi = Promjeri[k];
+        const double A1 = PovrsinePromjera[k];
+        const int nr = SipkiURedu(sirina, fi);
         const int n = zadano ? U.BrojGornjih : std::max(2, Ceil(R.As2Req / A1 - 1e-9));
         if (n > nr)
             continue;
