@@ -92,12 +92,16 @@ TNeraspucan NeraspucaniPresjek(double b, double bw, double h, double hf, double 
 TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d, double As2,
                            double d2, double alfaE) {
     auto alfaGornje = [&](double x) { return x > d2 ? alfaE - 1.0 : alfaE; };
-    auto Sc = [&](double x) {
-        return x <= hf ? b * (x * x) / 2.0
-                       : bw * ((x - hf) * (x - hf)) / 2.0 + b * hf * (x - hf / 2.0);
-    };
+    // The factors that do not change with x, each rounded as the whole expression rounds it.
+    const double bHf = b * hf;
+    const double polaHf = hf / 2.0;
+    const double alfaAs1 = alfaE * As1;
+    const double alfaAs2Iznad = (alfaE - 1.0) * As2;
+    const double alfaAs2Ispod = alfaE * As2;
     auto f = [&](double x) {
-        return Sc(x) + alfaGornje(x) * As2 * (x - d2) - alfaE * As1 * (d - x);
+        const double Sc =
+            x <= hf ? b * (x * x) / 2.0 : bw * ((x - hf) * (x - hf)) / 2.0 + bHf * (x - polaHf);
+        return Sc + (x > d2 ? alfaAs2Iznad : alfaAs2Ispod) * (x - d2) - alfaAs1 * (d - x);
     };
 
     // 100 bisection steps. A step is a function of (lo, hi) alone, so once one leaves them
@@ -106,14 +110,15 @@ TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d,
     double hi = d;
     for (int i = 0; i < 100; ++i) {
         const double mid = (lo + hi) / 2.0;
-        const double staroLo = lo;
-        const double staroHi = hi;
-        if (f(mid) > 0)
+        if (f(mid) > 0) {
+            if (hi == mid)
+                break;
             hi = mid;
-        else
+        } else {
+            if (lo == mid)
+                break;
             lo = mid;
-        if (lo == staroLo && hi == staroHi)
-            break;
+        }
     }
     TRaspucan s;
     s.x = (lo + hi) / 2.0;
