@@ -75,18 +75,39 @@ void PuzanjeSkupljanje(const TUlaz& U, TRez& R) {
     R.epsCs = R.epsCd + R.epsCa;
 }
 
-TNeraspucan NeraspucaniPresjek(double b, double bw, double h, double hf, double As1, double d,
-                               double As2, double d2, double alfaE) {
+namespace {
+
+// The concrete of the section alone: area, first and second moment about the top fibre. The same
+// for both moduli, so worked out once.
+struct BetonPresjeka {
+    double A;
+    double S;
+    double I;
+};
+
+BetonPresjeka Beton(double b, double bw, double h, double hf) {
+    return {bw * h + (b - bw) * hf, bw * (h * h) / 2.0 + (b - bw) * (hf * hf) / 2.0,
+            bw * Kub(h) / 3.0 + (b - bw) * Kub(hf) / 3.0};
+}
+
+TNeraspucan NeraspucaniPresjek(const BetonPresjeka& beton, double As1, double d, double As2,
+                               double d2, double alfaE) {
     TNeraspucan s;
     const double a = alfaE - 1.0; // the concrete the bars displace is already counted
-    s.A = bw * h + (b - bw) * hf + (As1 + As2) * a;
-    const double S0 = bw * (h * h) / 2.0 + (b - bw) * (hf * hf) / 2.0 + (As1 * d + As2 * d2) * a;
+    s.A = beton.A + (As1 + As2) * a;
+    const double S0 = beton.S + (As1 * d + As2 * d2) * a;
     s.yc = S0 / s.A;
-    const double I0 =
-        bw * Kub(h) / 3.0 + (b - bw) * Kub(hf) / 3.0 + (As1 * (d * d) + As2 * (d2 * d2)) * a;
+    const double I0 = beton.I + (As1 * (d * d) + As2 * (d2 * d2)) * a;
     s.I = I0 - (s.yc * s.yc) * s.A;
     s.S = As1 * (d - s.yc) - As2 * (s.yc - d2);
     return s;
+}
+
+} // namespace
+
+TNeraspucan NeraspucaniPresjek(double b, double bw, double h, double hf, double As1, double d,
+                               double As2, double d2, double alfaE) {
+    return NeraspucaniPresjek(Beton(b, bw, h, hf), As1, d, As2, d2, alfaE);
 }
 
 TRaspucan RaspucaniPresjek(double b, double bw, double hf, double As1, double d, double As2,
@@ -135,9 +156,9 @@ void ProvjereGSU(const TUlaz& U, TRez& R) {
     R.EcEff = R.Ecm / (1.0 + R.phi);
     R.alfaE = U.Es / R.Ecm;
     R.alfaEEff = U.Es / R.EcEff;
-    R.SekI = NeraspucaniPresjek(R.b, U.bw, U.h, R.hfRac, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaE);
-    R.SekIEff =
-        NeraspucaniPresjek(R.b, U.bw, U.h, R.hfRac, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaEEff);
+    const BetonPresjeka beton = Beton(R.b, U.bw, U.h, R.hfRac);
+    R.SekI = NeraspucaniPresjek(beton, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaE);
+    R.SekIEff = NeraspucaniPresjek(beton, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaEEff);
     R.SekII = RaspucaniPresjek(R.b, U.bw, R.hfRac, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaE);
     R.SekIIEff = RaspucaniPresjek(R.b, U.bw, R.hfRac, R.AsDonja, R.d, R.AsGornja, R.d2, R.alfaEEff);
 
