@@ -86,7 +86,7 @@ int BrojKomada(double cijeli) {
 }
 
 // What the row of every diameter shares: the width inside the stirrup legs (cm) and the clear
-// spacing the aggregate asks for (mm). Worked out once per choice, not once per diameter.
+// spacing the aggregate asks for (mm).
 struct SirinaReda {
     double w;
     double zrno;
@@ -109,6 +109,30 @@ const std::array<double, Promjeri.size()> PovrsinePromjera = [] {
         a[k] = PovrsinaSipke(Promjeri[k]);
     return a;
 }();
+
+// The bars per row of every diameter of the table for one rib, cover, aggregate and stirrup.
+struct RedoviPromjera {
+    double bw = 0;
+    double cnom = 0;
+    double dg = 0;
+    int fiSpone = 0;
+    bool izracunato = false;
+    std::array<int, Promjeri.size()> n{};
+};
+
+// Every pass of the design's loops asks the same counts of both choices, and the stirrup takes
+// only a few diameters: the last set is kept and worked out anew only when an input differs.
+const std::array<int, Promjeri.size()>& SipkiURedovima(const TUlaz& U, const TRez& R) {
+    thread_local RedoviPromjera zadnji;
+    if (!(zadnji.izracunato && zadnji.bw == U.bw && zadnji.cnom == U.cnom && zadnji.dg == U.dg &&
+          zadnji.fiSpone == R.fiSpone)) {
+        const SirinaReda sirina = Sirina(U, R);
+        zadnji = {U.bw, U.cnom, U.dg, R.fiSpone, true, {}};
+        for (std::size_t k = 0; k < Promjeri.size(); ++k)
+            zadnji.n[k] = SipkiURedu(sirina, Promjeri[k]);
+    }
+    return zadnji.n;
+}
 
 } // namespace
 
@@ -139,14 +163,14 @@ void OdaberiDonju(const TUlaz& U, TRez& R) {
     const bool zadano = U.BrojDonjih > 0;
     int zadnjiKojiStane = 0;
     double najbolje = 1e30;
-    const SirinaReda sirina = Sirina(U, R);
+    const auto& redovi = SipkiURedovima(U, R);
 
     for (std::size_t k = 0; k < Promjeri.size(); ++k) {
         const int fi = Promjeri[k];
         if (fi > R.fiMax)
             continue;
         const double A1 = PovrsinePromjera[k];
-        const int nr = SipkiURedu(sirina, fi);
+        const int nr = redovi[k];
         if (nr < 1)
             continue;
         int n = zadano ? U.BrojDonjih : std::max(2, Ceil(R.AsReq / A1 - 1e-9));
@@ -235,12 +259,12 @@ void OdaberiGornju(const TUlaz& U, TRez& R) {
     const bool zadano = U.BrojGornjih > 0;
     int zadnjiKojiStane = 0;
     double najbolje = 1e30;
-    const SirinaReda sirina = Sirina(U, R);
+    const auto& redovi = SipkiURedovima(U, R);
 
     for (std::size_t k = 0; k < Promjeri.size(); ++k) {
         const int fi = Promjeri[k];
         const double A1 = PovrsinePromjera[k];
-        const int nr = SipkiURedu(sirina, fi);
+        const int nr = redovi[k];
         const int n = zadano ? U.BrojGornjih : std::max(2, Ceil(R.As2Req / A1 - 1e-9));
         if (n > nr)
             continue;

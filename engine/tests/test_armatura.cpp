@@ -138,6 +138,38 @@ TEST(OdaberiDonju, ZadnjaPricuvaOgranicenaNaDvaReda) {
     EXPECT_DOUBLE_EQ(R.AsDonja, 4 * PovrsinaSipke(28));
 }
 
+// The bars per row follow the rib, the cover, the aggregate and the stirrup of each call, also
+// right after a call with other ones. Six Ø12 in a 21.3 cm rib, cover 25, aggregate 16, Ø8
+// stirrups: w = 14.7, (14.7 + 2.1)/3.3 = 5.09, so 5 + 1.
+TEST(OdaberiDonju, RedSlijediSvakiUlazRedaIzaDrugogPoziva) {
+    struct Slucaj {
+        const char* naziv;
+        void (*izmjena)(TUlaz&, TRez&);
+        int uRedu;
+    };
+    for (const Slucaj& s : {
+             Slucaj{"rebro 18", [](TUlaz&U, TRez&) { U.bw = 18; }, 4},      // 13.5/3.3 = 4.09
+             Slucaj{"sloj 40", [](TUlaz&U, TRez&) { U.cnom = 40; }, 4},     // 13.8/3.3 = 4.18
+             Slucaj{"zrno 30", [](TUlaz&U, TRez&) { U.dg = 30; }, 3},       // 18.2/4.7 = 3.87
+             Slucaj{"spona 12", [](TUlaz&, TRez&R) { R.fiSpone = 12; }, 4}, // 16.0/3.3 = 4.85
+         }) {
+        TUlaz U = Zadani();
+        U.bw = 21.3;
+        U.cnom = 25;
+        U.dg = 16;
+        U.BrojDonjih = 6;
+        TRez R = ZaOdabir(1, 12);
+        OdaberiDonju(U, R);
+        EXPECT_EQ(R.nRed1, 5) << s.naziv;
+        EXPECT_EQ(R.nRed2, 1) << s.naziv;
+        R = ZaOdabir(1, 12);
+        s.izmjena(U, R);
+        OdaberiDonju(U, R);
+        EXPECT_EQ(R.nRed1, s.uRedu) << s.naziv;
+        EXPECT_EQ(R.nRed2, 6 - s.uRedu) << s.naziv;
+    }
+}
+
 TEST(OdaberiGornju, NajmanjaPovrsinaUJednomRedu) {
     const TUlaz U = Zadani();
     TRez R;
