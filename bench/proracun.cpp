@@ -54,7 +54,8 @@ static void BM_ProracunGrede_pedesetTereta(benchmark::State& state) {
 BENCHMARK(BM_ProracunGrede_pedesetTereta);
 
 // The slowest design of 20 000 random valid beams: a wide, shallow, doubly reinforced T-beam whose
-// anchorage fails at every diameter, so the outer loop steps down through them all.
+// anchorage fails at every diameter, so the outer loop steps down until the bars no longer fit,
+// and back.
 static void BM_ProracunGrede_najsporija(benchmark::State& state) {
     TUlaz U;
     ZadaniUlaz(U);
