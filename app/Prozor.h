@@ -36,6 +36,8 @@ class TProzor : public QMainWindow {
     bool OtvoriDatoteku(const QString& put);
     bool Spremi();
     bool SpremiKao();
+    // "Postavke": the chosen settings kept and used from now on.
+    void PostavkeClick();
     // Offers the recovery copy left by a run that did not end cleanly; true when it was restored.
     bool PonudiOporavak();
     // Writes the recovery copy when there are unsaved changes (the two-minute timer calls it).
@@ -52,8 +54,8 @@ class TProzor : public QMainWindow {
     bool ProracunajProjekt();
     void NacrtiProjektaClick();
     void ModelProjektaClick();
-    // The project report: into Word (a .docx in the temporary folder, opened like the single
-    // report) or as a PDF file the user names.
+    // The project report: into Word (a .docx the user names, opened like the single report) or
+    // as a PDF file the user names.
     void IzvjestajProjektaClick();
     void IzvjestajProjektaPdfClick();
 

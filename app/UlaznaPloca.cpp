@@ -419,6 +419,15 @@ void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
     PresjekKlik();
 }
 
+void TUlaznaPloca::PostaviSeparator(char separator) {
+    for (QLineEdit* polje : Polja)
+        polje->setText(polje->text().replace(QChar(Separator), QChar(separator)));
+    TabelaTereta->PostaviSeparator(separator);
+    Separator = separator;
+    if (MfPresjek)
+        PrikaziProracun();
+}
+
 void TUlaznaPloca::FokusNaOznaku() {
     Fokusiraj(EdOznaka);
 }

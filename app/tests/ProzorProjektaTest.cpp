@@ -91,14 +91,17 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     QStringList meniji;
     for (QAction* a : w->menuBar()->actions())
         meniji << a->text();
-    EXPECT_EQ(meniji, QStringList({"Datoteka", QStringLiteral("Izvještaj"), "Nacrt", "Projekt"}));
+    // each with its Alt letter
+    EXPECT_EQ(meniji, QStringList({"&Datoteka", QStringLiteral("&Izvještaj"), "&Nacrt", "&Projekt",
+                                   QStringLiteral("Po&moć")}));
     QStringList naredbe;
     for (QAction* a : w->MeniDatoteka->actions())
         if (!a->isSeparator())
             naredbe << a->text() + "|" + a->shortcut().toString();
-    EXPECT_EQ(naredbe, QStringList({"Novi|Ctrl+N", QStringLiteral("Otvori…|Ctrl+O"),
-                                    "Spremi|Ctrl+S", QStringLiteral("Spremi kao…|Ctrl+Shift+S"),
-                                    "Nedavne datoteke|", "Izlaz|"}));
+    EXPECT_EQ(naredbe,
+              QStringList({"&Novi|Ctrl+N", QStringLiteral("&Otvori…|Ctrl+O"), "&Spremi|Ctrl+S",
+                           QStringLiteral("Spremi &kao…|Ctrl+Shift+S"), "Nedavne &datoteke|",
+                           QStringLiteral("&Postavke…|"), "&Izlaz|"}));
     QMenu* dodatni = w->DodajMeni("Dodatni");
     EXPECT_EQ(w->menuBar()->actions().back()->menu(), dodatni);
 }
