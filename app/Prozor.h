@@ -5,6 +5,7 @@
 
 #include "app/Dijalozi.h"
 #include "app/Dokument.h"
+#include "app/Oporavak.h"
 
 #include <QKeySequence>
 #include <QLocale>
@@ -38,7 +39,8 @@ class TProzor : public QMainWindow {
     bool SpremiKao();
     // "Postavke": the chosen settings kept and used from now on.
     void PostavkeClick();
-    // Offers the recovery copy left by a run that did not end cleanly; true when it was restored.
+    // Offers, one by one, the recovery copies of windows that did not end cleanly (a copy that
+    // cannot be read: for deletion) until one is restored; true when one was.
     bool PonudiOporavak();
     // Writes the recovery copy when there are unsaved changes (the two-minute timer calls it).
     void SpremiZaOporavak();
@@ -73,6 +75,7 @@ class TProzor : public QMainWindow {
     QMenu* MeniDatoteka = nullptr;
     QMenu* MeniNedavne = nullptr;
     QTimer TimerOporavka;
+    TKopijaOporavka KopijaOporavka;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -105,6 +108,8 @@ class TProzor : public QMainWindow {
     TDokument Dok;
     // The panel holds typing not yet stored in the selected position.
     bool PanelNepohranjen = false;
+    // The user has been told that the recovery copy cannot be written.
+    bool OporavakJavljen = false;
 };
 
 } // namespace trabion
