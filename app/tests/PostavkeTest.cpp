@@ -2,6 +2,7 @@
 #include "app/Postavke.h"
 #include "app/Pomoc.h"
 #include "app/Prozor.h"
+#include "app/SazetakNaEkranu.h"
 #include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
@@ -48,11 +49,15 @@ TEST(ImeAplikacije, SettingsLiveUnderTrabion) {
     QCoreApplication::setApplicationName(aplikacija);
 }
 
-// The summary of the panel's design as the engine writes it with `separator`.
+// The summary of the panel's design as the page shows it with `separator`.
 QString Sazetak(const TUlaznaPloca& ploca, char separator) {
     QStringList redovi;
-    for (const std::string& redak : SazetakRezultata(ploca.Ulaz, ploca.Rez, separator))
-        redovi << QString::fromStdString(redak);
+    for (const std::string& redak : SazetakRezultata(ploca.Ulaz, ploca.Rez, separator)) {
+        QString red;
+        for (const TDioRetka& d : RedakNaEkranu(redak))
+            red += d.Tekst;
+        redovi << red;
+    }
     return redovi.join(u'\n');
 }
 
