@@ -42,6 +42,7 @@ void SpremiPostavke(const TPostavke& postavke) {
 std::optional<TPostavke> TQtDijalozi::Postavke(const TPostavke& trenutne) {
     QDialog dijalog(Roditelj);
     dijalog.setWindowTitle(QStringLiteral("Postavke"));
+    dijalog.setMinimumWidth(320);
     auto* stupac = new QVBoxLayout(&dijalog);
     auto* zarez = new QCheckBox(QStringLiteral("&Decimalni zarez"), &dijalog);
     zarez->setToolTip(QStringLiteral("Brojevi u poljima, na stranicama i u svim zapisanim "

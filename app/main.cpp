@@ -9,10 +9,10 @@
 
 int main(int argc, char** argv) {
     QApplication aplikacija(argc, argv);
-    PostaviImeAplikacije();
+    trabion::PostaviImeAplikacije();
     // Without the translations the standard dialogs stay in English; the program runs the same.
     QTranslator prijevod;
-    UcitajPrijevodQt(prijevod);
+    trabion::UcitajPrijevodQt(prijevod);
 
     trabion::TQtDijalozi dijalozi;
     trabion::TProzor prozor(dijalozi);
