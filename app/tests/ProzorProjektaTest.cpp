@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -408,6 +409,31 @@ TEST_F(ProzorProjekta, TwoWindowsKeepTwoCopiesAndNeDeletesOnlyTheCrashedOne) {
     ASSERT_EQ(nadjeni.size(), 1u);
     EXPECT_TRUE(nadjeni[0].Izvornik.isEmpty());
     EXPECT_EQ(nadjeni[0].Projekt.Pozicije[0].Ulaz.Lsv, 7);
+}
+
+// A crash leaves the lock file behind, naming a process that is gone: the copy is offered all
+// the same.
+TEST_F(ProzorProjekta, ALockLeftByAProcessThatIsGoneDoesNotHideTheCopy) {
+    Upisi(Lsv(), "6");
+    w->SpremiZaOporavak();
+    const QString brava = QDir(MapaOporavka())
+                              .entryInfoList({QStringLiteral("oporavak-*.trabion")}, QDir::Files)
+                              .value(0)
+                              .filePath() +
+                          QStringLiteral(".lock");
+    // the window's own lock, as a crash leaves it, but naming a process that has ended
+    QList<QByteArray> redovi = Procitaj(brava).split('\n');
+    ASSERT_GE(redovi.size(), 3);
+    w.reset();
+    QProcess proces;
+    proces.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(proces.waitForStarted());
+    redovi[0] = QByteArray::number(proces.processId());
+    ASSERT_TRUE(proces.waitForFinished());
+    Zapisi(brava, redovi.join('\n'));
+    const auto nadjeni = NadjiOporavke();
+    ASSERT_EQ(nadjeni.size(), 1u);
+    EXPECT_EQ(nadjeni[0].Projekt.Pozicije[0].Ulaz.Lsv, 6);
 }
 
 TEST_F(ProzorProjekta, TheCopyKeepsTheProjectsFileNameInTheSameFile) {
