@@ -1,22 +1,14 @@
 #include "app/Datoteke.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
+#include <QDir>
+#include <QFileInfo>
 
 namespace trabion {
 
-std::string PrivremenaMapa() {
-    // TMPDIR, else /tmp, checked here so that a missing folder is named in our own words.
-    const char* tmpdir = std::getenv("TMPDIR");
-    std::string mapa = tmpdir && *tmpdir ? tmpdir : "/tmp";
-    std::error_code greska;
-    if (!std::filesystem::is_directory(mapa, greska))
-        throw std::runtime_error("Privremena mapa \"" + mapa + "\" ne postoji ili nije mapa.");
-    if (mapa.back() != '/')
-        mapa += '/';
-    return mapa;
+QString ImeUMapiProjekta(const std::string& projekt, const QString& ime) {
+    if (projekt.empty())
+        return ime;
+    return QFileInfo(QString::fromStdString(projekt)).dir().filePath(ime);
 }
 
 } // namespace trabion

@@ -3,12 +3,13 @@
 
 #include "projekt/ImeDatoteke.h"
 
+#include <QString>
 #include <string>
 
 namespace trabion {
 
-// The user's temporary folder, ending in a path delimiter. Throws std::runtime_error naming the
-// folder when it does not exist.
-std::string PrivremenaMapa();
+// The name a save dialog offers: `ime` in the folder of the project file `projekt`, or `ime`
+// alone for a project never saved (the dialog's own folder).
+QString ImeUMapiProjekta(const std::string& projekt, const QString& ime);
 
 } // namespace trabion

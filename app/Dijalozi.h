@@ -3,6 +3,8 @@
 // answer.
 #pragma once
 
+#include "app/Postavke.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,6 +41,10 @@ class TDijalozi {
     virtual bool Ispis(QPrinter& pisac) = 0;
     // The dialog that chooses an existing folder; nullopt when the user cancels.
     virtual std::optional<QString> OdaberiMapu(const QString& naslov) = 0;
+    // The "Postavke" dialog filled with `trenutne`; what the user chose, nullopt when cancelled.
+    virtual std::optional<TPostavke> Postavke(const TPostavke& trenutne) = 0;
+    // A text in HTML with one button that closes it.
+    virtual void Prikazi(const QString& naslov, const QString& html) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -57,6 +63,8 @@ class TQtDijalozi : public TDijalozi {
                                      const QStringList& stavke, int zadana) override;
     bool Ispis(QPrinter& pisac) override;
     std::optional<QString> OdaberiMapu(const QString& naslov) override;
+    std::optional<TPostavke> Postavke(const TPostavke& trenutne) override;
+    void Prikazi(const QString& naslov, const QString& html) override;
 
   private:
     QWidget* Roditelj = nullptr;

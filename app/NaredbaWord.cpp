@@ -1,6 +1,7 @@
-// The report command: the report as a .docx in the temporary folder, embedding the two pages'
-// pictures (and the load scheme of a position with extra loads) as .emf made in memory, opened with
-// the desktop's default application (where Word would show it).
+// The report command: the report as a .docx where the user chooses (the project's folder
+// offered), embedding the two pages' pictures (and the load scheme of a position with extra
+// loads) as .emf made in memory, then opened with the desktop's default application (where Word
+// would show it).
 #include "app/UlaznaPloca.h"
 
 #include "app/Cekanje.h"
@@ -14,17 +15,29 @@ namespace trabion {
 void TUlaznaPloca::BtnWordClick() {
     if (!CitajUlaz())
         return;
+    try {
+        TCekanje cekanje;
+        Proracun();
+    } catch (const std::exception& e) {
+        Dijalozi.Poruka(VrstaPoruke::Greska, NaslovGreskePrograma,
+                        PorukaGreskePrograma(QString::fromUtf8(e.what())));
+        return;
+    }
+    const QString ime =
+        QString::fromStdString(ImeZaDatoteku(Ulaz.Oznaka)) + QStringLiteral("_izvjestaj.docx");
+    const auto put = Dijalozi.Spremi(QStringLiteral("Ispis u Word"),
+                                     QStringLiteral("Word dokument (*.docx)|*.docx"),
+                                     ImeUMapiProjekta(PutProjekta, ime), QStringLiteral("docx"));
+    if (!put)
+        return;
     std::optional<QString> greskaPrograma;
     std::optional<QString> greskaIzvjestaja;
-    std::string dokument;
     {
         TCekanje cekanje;
         std::optional<TSlikaDatoteke> presjek;
         std::optional<TSlikaDatoteke> nacrt;
         std::unique_ptr<TSlikaDatoteke> opterecenje;
         try {
-            Proracun();
-            dokument = PrivremenaMapa() + ImeZaDatoteku(Ulaz.Oznaka) + "_izvjestaj.docx";
             presjek.emplace(EmfSlikeQt(*MfPresjek));
             nacrt.emplace(EmfSlikeQt(*MfNacrt));
             opterecenje = EmfOpterecenja(Ulaz, Rez, Separator);
@@ -33,8 +46,8 @@ void TUlaznaPloca::BtnWordClick() {
         }
         if (!greskaPrograma) {
             try {
-                PisiIzvjestajDocx(Ulaz, Rez, {&*presjek, &*nacrt, opterecenje.get()}, dokument,
-                                  Separator);
+                PisiIzvjestajDocx(Ulaz, Rez, {&*presjek, &*nacrt, opterecenje.get()},
+                                  put->toStdString(), Separator);
             } catch (const std::exception& e) {
                 greskaIzvjestaja = QString::fromUtf8(e.what());
             }
@@ -49,11 +62,10 @@ void TUlaznaPloca::BtnWordClick() {
         Greska(QStringLiteral("Greška pri ispisu u Word: ") + *greskaIzvjestaja);
         return;
     }
-    const QString put = QString::fromStdString(dokument);
-    if (!Dijalozi.Otvori(put))
+    if (!Dijalozi.Otvori(*put))
         Obavijest(QStringLiteral("Izvještaj je spremljen, ali ga nijedan program ne može "
                                  "otvoriti:\n") +
-                  put);
+                  *put);
 }
 
 } // namespace trabion

@@ -3,6 +3,7 @@
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
+#include "app/SazetakNaEkranu.h"
 #include "app/SlikaStranice.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
@@ -57,10 +58,7 @@ void TUlaznaPloca::OcistiStranice() {
 }
 
 void TUlaznaPloca::PrikaziRezultate() {
-    QStringList redovi;
-    for (const std::string& redak : SazetakRezultata(Ulaz, Rez, Separator))
-        redovi << QString::fromStdString(redak);
-    MemoRezultati->setPlainText(redovi.join(u'\n'));
+    PrikaziSazetak(*MemoRezultati, SazetakRezultata(Ulaz, Rez, Separator));
 }
 
 void TUlaznaPloca::BtnProracunajClick() {

@@ -1,9 +1,9 @@
 // The commands on the whole project: every position designed, then one sheet per position into a
-// folder, or one IFC model with every beam.
+// folder, one IFC model with every beam, or one report.
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "izlaz/IzlazProjekta.h"
 #include "izlaz/qt/IzlazDocx.h"
 #include "izlaz/qt/IzlazPdf.h"
@@ -95,20 +95,23 @@ void TProzor::ModelProjektaClick() {
 void TProzor::IzvjestajProjektaClick() {
     if (!ProracunajProjekt())
         return;
-    QString put;
+    const auto put = Dijalozi.Spremi(
+        QStringLiteral("Ispis projekta u Word"), QStringLiteral("Word dokument (*.docx)|*.docx"),
+        ImeUMapiProjekta(Dok.Put, ImeProjekta() + QStringLiteral("_izvjestaj.docx")),
+        QStringLiteral("docx"));
+    if (!put)
+        return;
     try {
         TCekanje cekanje;
-        put = QString::fromStdString(PrivremenaMapa()) + ImeProjekta() +
-              QStringLiteral("_izvjestaj.docx");
-        PisiDocxProjekta(Dok.Projekt, put.toStdString(), Forma->DecimalniSeparator());
+        PisiDocxProjekta(Dok.Projekt, put->toStdString(), Forma->DecimalniSeparator());
     } catch (const std::exception& e) {
         Greska(QStringLiteral("Greška pri ispisu u Word: ") + QString::fromUtf8(e.what()));
         return;
     }
-    if (!Dijalozi.Otvori(put))
+    if (!Dijalozi.Otvori(*put))
         Obavijest(QStringLiteral("Izvještaj projekta je spremljen, ali ga nijedan program "
                                  "ne može otvoriti:\n") +
-                  put);
+                  *put);
 }
 
 void TProzor::IzvjestajProjektaPdfClick() {

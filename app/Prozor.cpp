@@ -3,6 +3,8 @@
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Polozaj.h"
+#include "app/Pomoc.h"
+#include "app/Postavke.h"
 #include "app/UlaznaPloca.h"
 #include "engine/Greska.h"
 #include "engine/Ulaz.h"
@@ -85,6 +87,8 @@ QString OpisStanja(const TPozicijaProjekta& P) {
 TProzor::TProzor(TDijalozi& dijalozi, const QLocale& lokalitet)
     : Dijalozi(dijalozi), Dok(NoviDokument()) {
     Forma = new TUlaznaPloca(dijalozi, lokalitet);
+    if (const auto zarez = SpremljeniDecimalniZarez())
+        Forma->PostaviSeparator(*zarez ? ',' : '.');
     auto* sredina = new QWidget(this);
     auto* raspored = new QHBoxLayout(sredina);
     raspored->setContentsMargins(0, 0, 0, 0);
@@ -125,42 +129,58 @@ QAction* TProzor::DodajNaredbu(QMenu* meni, const QString& natpis, const QKeySeq
 }
 
 void TProzor::NapraviMeni() {
-    MeniDatoteka = DodajMeni(QStringLiteral("Datoteka"));
-    DodajNaredbu(MeniDatoteka, QStringLiteral("Novi"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    MeniDatoteka = DodajMeni(QStringLiteral("&Datoteka"));
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Novi"), QKeySequence(Qt::CTRL | Qt::Key_N),
                  [this] { Novi(); });
-    DodajNaredbu(MeniDatoteka, QStringLiteral("Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                  [this] { Otvori(); });
-    DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Spremi"), QKeySequence(Qt::CTRL | Qt::Key_S),
                  [this] { Spremi(); });
-    DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi kao…"),
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi &kao…"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SpremiKao(); });
     MeniDatoteka->addSeparator();
-    MeniNedavne = MeniDatoteka->addMenu(QStringLiteral("Nedavne datoteke"));
+    MeniNedavne = MeniDatoteka->addMenu(QStringLiteral("Nedavne &datoteke"));
     MeniDatoteka->addSeparator();
-    DodajNaredbu(MeniDatoteka, QStringLiteral("Izlaz"), {}, [this] { close(); });
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Postavke…"), {}, [this] { PostavkeClick(); });
+    MeniDatoteka->addSeparator();
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Izlaz"), {}, [this] { close(); });
     OsvjeziNedavne();
 
     // The commands of the selected position's outputs, beside its buttons.
-    QMenu* izvjestaj = DodajMeni(QStringLiteral("Izvještaj"));
-    DodajNaredbu(izvjestaj, QStringLiteral("Ispis u Word"), {}, [this] { Forma->BtnWordClick(); });
-    DodajNaredbu(izvjestaj, QStringLiteral("Izvoz u PDF…"), {},
+    QMenu* izvjestaj = DodajMeni(QStringLiteral("&Izvještaj"));
+    DodajNaredbu(izvjestaj, QStringLiteral("Ispis u &Word"), {}, [this] { Forma->BtnWordClick(); });
+    DodajNaredbu(izvjestaj, QStringLiteral("Izvoz u &PDF…"), {},
                  [this] { Forma->IzvjestajPdfClick(); });
-    DodajNaredbu(izvjestaj, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    DodajNaredbu(izvjestaj, QStringLiteral("&Ispis…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                  [this] { Forma->IspisIzvjestajaClick(); });
-    QMenu* nacrt = DodajMeni(QStringLiteral("Nacrt"));
-    DodajNaredbu(nacrt, QStringLiteral("Izvoz nacrta u DXF"), {}, [this] { Forma->BtnDxfClick(); });
-    DodajNaredbu(nacrt, QStringLiteral("Izvoz u PDF…"), {}, [this] { Forma->NacrtPdfClick(); });
-    DodajNaredbu(nacrt, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+    QMenu* nacrt = DodajMeni(QStringLiteral("&Nacrt"));
+    DodajNaredbu(nacrt, QStringLiteral("Izvoz nacrta u &DXF"), {},
+                 [this] { Forma->BtnDxfClick(); });
+    DodajNaredbu(nacrt, QStringLiteral("Izvoz u &PDF…"), {}, [this] { Forma->NacrtPdfClick(); });
+    DodajNaredbu(nacrt, QStringLiteral("&Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                  [this] { Forma->IspisNacrtaClick(); });
-    QMenu* projekt = DodajMeni(QStringLiteral("Projekt"));
-    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u Word"), {},
+    QMenu* projekt = DodajMeni(QStringLiteral("&Projekt"));
+    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u &Word"), {},
                  [this] { IzvjestajProjektaClick(); });
-    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u PDF…"), {},
+    DodajNaredbu(projekt, QStringLiteral("Ispis projekta u &PDF…"), {},
                  [this] { IzvjestajProjektaPdfClick(); });
-    DodajNaredbu(projekt, QStringLiteral("Izvoz nacrta projekta u DXF"), {},
+    DodajNaredbu(projekt, QStringLiteral("Izvoz nacrta projekta u &DXF"), {},
                  [this] { NacrtiProjektaClick(); });
-    DodajNaredbu(projekt, QStringLiteral("Izvoz modela projekta u IFC"), {},
+    DodajNaredbu(projekt, QStringLiteral("Izvoz modela projekta u &IFC"), {},
                  [this] { ModelProjektaClick(); });
+    QMenu* pomoc = DodajMeni(QStringLiteral("Po&moć"));
+    DodajNaredbu(pomoc, QStringLiteral("&O programu"), {},
+                 [this] { Dijalozi.Prikazi(NaslovOProgramu, TekstOProgramu()); });
+    DodajNaredbu(pomoc, QStringLiteral("&Pojmovnik"), {},
+                 [this] { Dijalozi.Prikazi(NaslovPojmovnika, TekstPojmovnika()); });
+}
+
+void TProzor::PostavkeClick() {
+    const auto postavke = Dijalozi.Postavke({Forma->DecimalniSeparator() == ','});
+    if (!postavke)
+        return;
+    SpremiPostavke(*postavke);
+    Forma->PostaviSeparator(postavke->DecimalniZarez ? ',' : '.');
 }
 
 void TProzor::OsvjeziNedavne() {
@@ -215,6 +235,7 @@ void TProzor::PrikaziDokument() {
         ListaPozicija->setCurrentRow(int(Dok.Odabrana));
     }
     Forma->NazivProjekta = Dok.Projekt.Naziv;
+    Forma->PutProjekta = Dok.Put;
     PrikaziPoziciju();
     OsvjeziNaslov();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Dijalozi.h"
 #include "app/Dokument.h"
+#include "app/Oporavak.h"
 
 #include <QKeySequence>
 #include <QLocale>
@@ -36,7 +37,10 @@ class TProzor : public QMainWindow {
     bool OtvoriDatoteku(const QString& put);
     bool Spremi();
     bool SpremiKao();
-    // Offers the recovery copy left by a run that did not end cleanly; true when it was restored.
+    // "Postavke": the chosen settings kept and used from now on.
+    void PostavkeClick();
+    // Offers, one by one, the recovery copies of windows that did not end cleanly (a copy that
+    // cannot be read: for deletion) until one is restored; true when one was.
     bool PonudiOporavak();
     // Writes the recovery copy when there are unsaved changes (the two-minute timer calls it).
     void SpremiZaOporavak();
@@ -52,8 +56,8 @@ class TProzor : public QMainWindow {
     bool ProracunajProjekt();
     void NacrtiProjektaClick();
     void ModelProjektaClick();
-    // The project report: into Word (a .docx in the temporary folder, opened like the single
-    // report) or as a PDF file the user names.
+    // The project report: into Word (a .docx the user names, opened like the single report) or
+    // as a PDF file the user names.
     void IzvjestajProjektaClick();
     void IzvjestajProjektaPdfClick();
 
@@ -71,6 +75,7 @@ class TProzor : public QMainWindow {
     QMenu* MeniDatoteka = nullptr;
     QMenu* MeniNedavne = nullptr;
     QTimer TimerOporavka;
+    TKopijaOporavka KopijaOporavka;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -103,6 +108,8 @@ class TProzor : public QMainWindow {
     TDokument Dok;
     // The panel holds typing not yet stored in the selected position.
     bool PanelNepohranjen = false;
+    // The user has been told that the recovery copy cannot be written.
+    bool OporavakJavljen = false;
 };
 
 } // namespace trabion

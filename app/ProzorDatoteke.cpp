@@ -1,9 +1,9 @@
 // The window's file commands: a new project, opening (also by drop), saving, the question
 // before unsaved changes are dropped, and the recovery copy.
-#include "app/UlaznaPloca.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "engine/Greska.h"
 #include "projekt/DatotekaProjekta.h"
 
@@ -39,7 +39,7 @@ bool TProzor::PitajSpremanje() {
 bool TProzor::Novi() {
     if (!PitajSpremanje())
         return false;
-    ObrisiOporavak();
+    KopijaOporavka.Obrisi();
     Dok = NoviDokument();
     PrikaziDokument();
     Forma->FokusNaOznaku();
@@ -63,7 +63,7 @@ bool TProzor::OtvoriDatoteku(const QString& put) {
                    .arg(QDir::toNativeSeparators(put), QString::fromUtf8(e.what())));
         return false;
     }
-    ObrisiOporavak();
+    KopijaOporavka.Obrisi();
     Dok = OtvoreniDokument(std::move(projekt), QFileInfo(put).absoluteFilePath().toStdString());
     PrikaziDokument();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
@@ -98,8 +98,9 @@ bool TProzor::SpremiU(const QString& put) {
         return false;
     }
     Dok.Put = QFileInfo(put).absoluteFilePath().toStdString();
+    Forma->PutProjekta = Dok.Put;
     Dok.Izmijenjen = false;
-    ObrisiOporavak();
+    KopijaOporavka.Obrisi();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
     OsvjeziNedavne();
     OsvjeziNaslov();
@@ -119,34 +120,39 @@ void TProzor::SpremiZaOporavak() {
         }
     }
     try {
-        SpremiOporavak(TekstProjekta(kopija), QString::fromStdString(Dok.Put));
+        KopijaOporavka.Spremi(TekstProjekta(kopija), QString::fromStdString(Dok.Put));
     } catch (const std::exception& e) {
-        Greska(QStringLiteral("Kopija za oporavak nije spremljena: ") +
-               QString::fromUtf8(e.what()));
+        // One notice, not one at every tick while the folder stays unwritable.
+        if (!OporavakJavljen)
+            Greska(QStringLiteral("Kopija za oporavak nije spremljena: ") +
+                   QString::fromUtf8(e.what()));
+        OporavakJavljen = true;
+        return;
     }
+    OporavakJavljen = false;
 }
 
 bool TProzor::PonudiOporavak() {
-    const auto oporavak = NadjiOporavak();
-    if (!oporavak)
-        return false;
-    // Enter restores: a reflex must not throw the work away.
-    if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(*oporavak), true)) {
-        ObrisiOporavak();
-        return false;
+    for (TOporavak& oporavak : NadjiOporavke()) {
+        if (!oporavak.Greska.isEmpty()) {
+            if (Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeBrisanja(oporavak), false))
+                ObrisiOporavak(oporavak);
+            continue;
+        }
+        // Enter restores: a reflex must not throw the work away.
+        if (!Dijalozi.Pitaj(NaslovGreskePrograma, PitanjeOporavka(oporavak), true)) {
+            ObrisiOporavak(oporavak);
+            continue;
+        }
+        // One window takes one project; the copies not asked about yet wait for the next start.
+        Dok = OtvoreniDokument(std::move(oporavak.Projekt), oporavak.Izvornik.toStdString());
+        Dok.Izmijenjen = true;
+        KopijaOporavka.Preuzmi(oporavak);
+        PrikaziDokument();
+        Forma->FokusNaOznaku();
+        return true;
     }
-    TProjekt projekt;
-    try {
-        projekt = UcitajProjekt(oporavak->Put.toStdString());
-    } catch (const std::exception& e) {
-        Greska(QStringLiteral("Kopija za oporavak nije otvorena.\n") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    Dok = OtvoreniDokument(std::move(projekt), oporavak->Izvornik.toStdString());
-    Dok.Izmijenjen = true;
-    PrikaziDokument();
-    Forma->FokusNaOznaku();
-    return true;
+    return false;
 }
 
 void TProzor::closeEvent(QCloseEvent* e) {
@@ -154,7 +160,7 @@ void TProzor::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    ObrisiOporavak();
+    KopijaOporavka.Obrisi();
     e->accept();
 }
 

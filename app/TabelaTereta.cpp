@@ -191,6 +191,16 @@ void TTabelaTereta::NapraviRed(int red, const TTeret& t) {
     PostaviB(red);
 }
 
+void TTabelaTereta::PostaviSeparator(char separator) {
+    Puni = true;
+    for (int red = 0; red < Tablica->rowCount(); ++red)
+        for (int s : {Iznos, PolozajA, PolozajB})
+            if (QTableWidgetItem* c = Tablica->item(red, s))
+                c->setText(c->text().replace(QChar(Separator), QChar(separator)));
+    Puni = false;
+    Separator = separator;
+}
+
 void TTabelaTereta::PostaviB(int red) {
     const bool bilo = Puni;
     Puni = true;

@@ -44,6 +44,8 @@ class TTabelaTereta : public QWidget {
 
     // Shows these loads, numbers with the window's separator; no change is reported.
     void Postavi(const std::vector<TTeret>& tereti);
+    // The numbers as typed, with `separator` instead of the one before; no change is reported.
+    void PostaviSeparator(char separator);
     // The loads as typed; throws GreskaUlaza (Polje "tereti", the load and its field) for a text
     // that is not a number.
     std::vector<TTeret> Tereti() const;
@@ -64,7 +66,7 @@ class TTabelaTereta : public QWidget {
     void Izmijenjen(QTableWidgetItem* celija);
     void OsvjeziGumbe();
 
-    const char Separator;
+    char Separator;
     // Set while the table itself fills cells, so that no change is reported.
     bool Puni = false;
 };

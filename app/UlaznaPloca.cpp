@@ -2,6 +2,7 @@
 
 #include "app/Datoteke.h"
 #include "app/FormatBroja.h"
+#include "app/NatpisiPolja.h"
 #include "app/Polozaj.h"
 #include "app/SlikaStranice.h"
 #include "app/TabelaTereta.h"
@@ -75,7 +76,7 @@ const char* NaslovGrupe(GrupaPolja g) {
 }
 
 QString Natpis(const TPoljeUlaza& p) {
-    return QString::fromUtf8(p.Natpis);
+    return NatpisNaEkranu(p, 0);
 }
 
 } // namespace
@@ -300,7 +301,7 @@ void TUlaznaPloca::PresjekKlik() {
         Kontrola(p)->setEnabled(vrijedi);
         natpis->setEnabled(vrijedi);
         if (p.NatpisPoluT) {
-            natpis->setText(QString::fromStdString(NatpisPolja(p, uint8_t(t))));
+            natpis->setText(NatpisNaEkranu(p, uint8_t(t)));
             natpis->adjustSize();
         }
     }
@@ -417,6 +418,15 @@ void TUlaznaPloca::PostaviUlaz(const TUlaz& U) {
     }
     TabelaTereta->Postavi(U.tereti);
     PresjekKlik();
+}
+
+void TUlaznaPloca::PostaviSeparator(char separator) {
+    for (QLineEdit* polje : Polja)
+        polje->setText(polje->text().replace(QChar(Separator), QChar(separator)));
+    TabelaTereta->PostaviSeparator(separator);
+    Separator = separator;
+    if (MfPresjek)
+        PrikaziProracun();
 }
 
 void TUlaznaPloca::FokusNaOznaku() {

@@ -103,8 +103,13 @@ class TUlaznaPloca : public QWidget {
 
     // The decimal separator of every number shown and written.
     char DecimalniSeparator() const { return Separator; }
+    // Shows every number with `separator` from now on: the typed numbers, the loads and the pages
+    // of the design shown; nothing is reported as a change.
+    void PostaviSeparator(char separator);
     // The project's name for the sheet's title block; empty for a project without one.
     std::string NazivProjekta;
+    // The project's file, whose folder the save dialogs offer; empty for a project never saved.
+    std::string PutProjekta;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -144,7 +149,7 @@ class TUlaznaPloca : public QWidget {
     void Obavijest(const QString& tekst);
 
     TDijalozi& Dijalozi;
-    const char Separator;
+    char Separator;
     QWidget* SadrzajUlaza = nullptr;
     // By place in the field table; null for a field without a control (or without a label).
     std::vector<QWidget*> Kontrole;

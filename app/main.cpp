@@ -1,20 +1,18 @@
-// Program start: the application titled "Trabion", the main window with the project named on the
-// command line (or the recovery copy of an unclean end), the event loop.
+// Program start: the application named "Trabion" with Qt's Croatian texts, the main window with the
+// project named on the command line (or the recovery copy of an unclean end), the event loop.
 #include "app/Dijalozi.h"
+#include "app/Postavke.h"
 #include "app/Prozor.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char** argv) {
     QApplication aplikacija(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Trabion"));
-    // The standard dialogs speak the desktop's language, where Qt has it.
+    trabion::PostaviImeAplikacije();
+    // Without the translations the standard dialogs stay in English; the program runs the same.
     QTranslator prijevod;
-    if (prijevod.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&prijevod);
+    trabion::UcitajPrijevodQt(prijevod);
 
     trabion::TQtDijalozi dijalozi;
     trabion::TProzor prozor(dijalozi);

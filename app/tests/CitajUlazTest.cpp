@@ -75,7 +75,7 @@ TEST_F(CitajUlaz, MessagesQuoteTheTextAsTyped) {
         const char* poruka;
     } slucajevi[] = {
         {1, " 1.234,5 ", "Neispravan broj: \" 1.234,5 \" (Širina ležaja bsup [cm])"},
-        {15, "", "Neispravan broj: \"\" (gama_c)"},
+        {15, "", "Neispravan broj: \"\" (γc)"}, // named by the label the user sees
         {24, "2 3", "Neispravan broj: \"2 3\" (Broj šipki gornje armature (Poz 2))"},
     };
     for (const auto& s : slucajevi) {

@@ -31,11 +31,18 @@ struct TLazniDijalozi : TDijalozi {
     bool MozeOtvoriti = true;
     std::optional<QString> Odabrano; // the open dialog's answer
     OdgovorSpremanja Spremanje = OdgovorSpremanja::Odustani;
-    bool Da = false;                  // the answer to every yes/no question
-    std::vector<QString> Upitano;     // every question, in order
-    std::optional<int> Stavka;        // the choice of a list; nullopt cancels
-    std::optional<QString> IspisUPdf; // the print dialog's answer; nullopt cancels
-    std::optional<QString> Mapa;      // the folder dialog's answer; nullopt cancels
+    bool Da = false;                       // the answer to every yes/no question
+    std::vector<QString> Upitano;          // every question, in order
+    std::optional<int> Stavka;             // the choice of a list; nullopt cancels
+    std::optional<QString> IspisUPdf;      // the print dialog's answer; nullopt cancels
+    std::optional<QString> Mapa;           // the folder dialog's answer; nullopt cancels
+    std::optional<TPostavke> NovePostavke; // the settings dialog's answer; nullopt cancels
+    std::vector<TPostavke> PrikazanePostavke;
+    struct TPrikaz {
+        QString Naslov;
+        QString Html;
+    };
+    std::vector<TPrikaz> Prikazano;
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -66,6 +73,13 @@ struct TLazniDijalozi : TDijalozi {
         return Stavka;
     }
     std::optional<QString> OdaberiMapu(const QString&) override { return Mapa; }
+    std::optional<TPostavke> Postavke(const TPostavke& trenutne) override {
+        PrikazanePostavke.push_back(trenutne);
+        return NovePostavke;
+    }
+    void Prikazi(const QString& naslov, const QString& html) override {
+        Prikazano.push_back({naslov, html});
+    }
     // Prints into IspisUPdf as a PDF when it is set, as the print dialog's "print to file" does.
     bool Ispis(QPrinter& pisac) override {
         if (!IspisUPdf)

@@ -1,4 +1,3 @@
-#include "app/Datoteke.h"
 #include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
@@ -39,18 +38,21 @@ QByteArray Emf(const TSnimljenaSlika& s) {
     return QByteArray::fromStdString(EmfSlikeQt(s));
 }
 
-// The temporary folder of the process points into a folder of the test while it runs.
+// The report goes where the save dialog says; the temporary folder of the process points into a
+// folder of the test, which must stay empty.
 struct NaredbaWord : ::testing::Test {
     QTemporaryDir mapa;
+    QTemporaryDir privremena;
     QByteArray stariTmpdir = qgetenv("TMPDIR");
     TLazniDijalozi dijalozi;
     TUlaznaPloca w{dijalozi, QLocale::c()};
 
     void SetUp() override {
-        ASSERT_TRUE(mapa.isValid());
-        qputenv("TMPDIR", QFile::encodeName(mapa.path()));
+        ASSERT_TRUE(mapa.isValid() && privremena.isValid());
+        qputenv("TMPDIR", QFile::encodeName(privremena.path()));
     }
     void TearDown() override {
+        EXPECT_TRUE(QDir(privremena.path()).isEmpty());
         if (stariTmpdir.isNull())
             qunsetenv("TMPDIR");
         else
@@ -60,23 +62,22 @@ struct NaredbaWord : ::testing::Test {
     QStringList Datoteke() const { return QDir(mapa.path()).entryList(QDir::Files); }
 };
 
-TEST(PrivremenaMapa, EndsInADelimiter) {
-    const std::string mapa = PrivremenaMapa();
-    ASSERT_FALSE(mapa.empty());
-    EXPECT_EQ(mapa.back(), '/');
-    EXPECT_NE(mapa.substr(0, mapa.size() - 1).back(), '/');
-}
-
 TEST_F(NaredbaWord, ReportEmbedsThePagesPicturesAndLeavesNoOtherFile) {
+    const QString dokument = Put("POZ_411_izvjestaj.docx");
+    dijalozi.Odgovor = dokument;
     for (const char* raspon : {"5", "6.5"}) {
         w.Polja[0]->setText(raspon); // each run embeds its own beam's pictures
         dijalozi.Otvoreno.clear();
+        dijalozi.Pitanja.clear();
         w.BtnWord->click();
         EXPECT_TRUE(dijalozi.Poruke.empty());
         ASSERT_TRUE(w.MfPresjek && w.MfNacrt);
         EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
 
-        const QString dokument = Put("POZ_411_izvjestaj.docx");
+        ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+        EXPECT_EQ(dijalozi.Pitanja[0].Naslov, QStringLiteral("Ispis u Word"));
+        EXPECT_EQ(dijalozi.Pitanja[0].Ime, QStringLiteral("POZ_411_izvjestaj.docx"));
+        EXPECT_EQ(dijalozi.Pitanja[0].Nastavak, QStringLiteral("docx"));
         ASSERT_EQ(dijalozi.Otvoreno, std::vector<QString>{dokument});
         const QByteArray slika = DioPaketa(dokument, "word/media/slika1.emf");
         ASSERT_GT(slika.size(), 100);
@@ -87,11 +88,23 @@ TEST_F(NaredbaWord, ReportEmbedsThePagesPicturesAndLeavesNoOtherFile) {
     }
 }
 
+TEST_F(NaredbaWord, TheProjectsFolderIsOffered) {
+    w.PutProjekta = Put("kat.trabion").toStdString();
+    w.EdOznaka->setText("A/B: 1");
+    w.BtnWord->click(); // cancelled
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, Put("A_B__1_izvjestaj.docx"));
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    EXPECT_TRUE(dijalozi.Otvoreno.empty());
+    EXPECT_TRUE(Datoteke().isEmpty());
+    EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty()); // designed before the question
+}
+
 TEST_F(NaredbaWord, NothingToOpenItNamesTheFile) {
     dijalozi.MozeOtvoriti = false;
-    w.EdOznaka->setText("A/B: 1");
+    const QString dokument = Put("izvjestaj.docx");
+    dijalozi.Odgovor = dokument;
     w.BtnWord->click();
-    const QString dokument = Put("A_B__1_izvjestaj.docx");
     EXPECT_TRUE(QFile::exists(dokument));
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Obavijest);
@@ -101,6 +114,7 @@ TEST_F(NaredbaWord, NothingToOpenItNamesTheFile) {
 TEST_F(NaredbaWord, ReportFailureShowsItsPrefixAfterTheRefresh) {
     // a folder where the report should go: the file cannot replace it
     ASSERT_TRUE(QDir(mapa.path()).mkdir("POZ_411_izvjestaj.docx"));
+    dijalozi.Odgovor = Put("POZ_411_izvjestaj.docx");
     w.BtnWord->click();
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     EXPECT_EQ(dijalozi.Poruke[0].Vrsta, VrstaPoruke::Greska);
@@ -108,25 +122,6 @@ TEST_F(NaredbaWord, ReportFailureShowsItsPrefixAfterTheRefresh) {
         << dijalozi.Poruke[0].Tekst.toStdString();
     EXPECT_TRUE(dijalozi.Otvoreno.empty());
     EXPECT_FALSE(w.MemoRezultati->toPlainText().isEmpty());
-    EXPECT_TRUE(Datoteke().isEmpty());
-}
-
-// Valid input never makes the design fail; a missing temporary folder is the one failure before
-// the report, named in the message.
-TEST_F(NaredbaWord, MissingTemporaryFolderGoesToTheApplicationsReport) {
-    for (const char* tmpdir : {"/nema/privremene/mape", "/etc/hostname"}) {
-        qputenv("TMPDIR", tmpdir);
-        TLazniDijalozi d;
-        TUlaznaPloca f(d, QLocale::c());
-        f.BtnWord->click();
-        ASSERT_EQ(d.Poruke.size(), 1u) << tmpdir;
-        EXPECT_EQ(d.Poruke[0].Vrsta, VrstaPoruke::Greska);
-        EXPECT_EQ(d.Poruke[0].Naslov, "Trabion");
-        EXPECT_EQ(d.Poruke[0].Tekst, QStringLiteral("Privremena mapa \"") + tmpdir +
-                                         QStringLiteral("\" ne postoji ili nije mapa."));
-        EXPECT_TRUE(d.Otvoreno.empty());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
     EXPECT_TRUE(Datoteke().isEmpty());
 }
 

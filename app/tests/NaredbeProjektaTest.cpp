@@ -1,6 +1,6 @@
 // The commands on the whole project: a sheet per position into a folder, one IFC model.
-#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
 
@@ -76,12 +76,22 @@ TEST_F(NaredbeProjekta, TextThatIsNotANumberStopsBeforeAnyDialog) {
     EXPECT_TRUE(dijalozi.Pitanja.empty());
 }
 
-TEST_F(NaredbeProjekta, ProjectReportOpensFromTheTemporaryFolderAndGoesToPdf) {
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", mapa.path().toLocal8Bit());
+TEST_F(NaredbeProjekta, ProjectReportGoesWhereTheUserSaysAndOpensAndGoesToPdf) {
+    dijalozi.Odgovor = std::nullopt; // cancelled: nothing written, nothing opened
     w->IzvjestajProjektaClick();
-    qputenv("TMPDIR", tmpdir);
-    const QString docx = mapa.filePath(QStringLiteral("projekt_izvjestaj.docx"));
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, QStringLiteral("projekt_izvjestaj.docx"));
+    EXPECT_EQ(dijalozi.Pitanja[0].Nastavak, QStringLiteral("docx"));
+    EXPECT_TRUE(dijalozi.Otvoreno.empty());
+
+    // a saved project offers its own folder and name
+    dijalozi.Odgovor = mapa.filePath(QStringLiteral("kat.trabion"));
+    ASSERT_TRUE(w->Spremi());
+    const QString docx = mapa.filePath(QStringLiteral("kat_izvjestaj.docx"));
+    dijalozi.Odgovor = docx;
+    w->IzvjestajProjektaClick();
+    ASSERT_EQ(dijalozi.Pitanja.size(), 3u);
+    EXPECT_EQ(dijalozi.Pitanja[2].Ime, docx);
     ASSERT_EQ(dijalozi.Otvoreno, std::vector<QString>({docx}));
     QFile f(docx);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -86,7 +86,7 @@ TEST_F(Naredbe, CalculateFillsSummaryAndEveryPicture) {
     EXPECT_EQ(r[2], "Leff = 5.300 m   beff = 196.0 cm   d = 45.60 cm");
     EXPECT_EQ(r[3], "g = 32.25 kN/m (vl. 2.25)   q = 10.00 kN/m   pEd = 58.54 kN/m");
     EXPECT_EQ(r[4], "MEd = 205.54 kNm   VEd = 155.12 kN   Mk = 148.35   Mqp = 123.77 kNm");
-    EXPECT_TRUE(r.contains(QStringLiteral("  POZ 1:  3 fi 22 U-šipka  (As = 11.40 cm2)")));
+    EXPECT_TRUE(r.contains(QStringLiteral("  POZ 1:  3 Ø22 U-šipka  (As = 11.40 cm²)")));
     for (const QString& redak : r)
         EXPECT_FALSE(redak.contains('\r'));
 

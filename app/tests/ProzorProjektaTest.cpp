@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +44,17 @@ void Zapisi(const QString& put, const QByteArray& sadrzaj) {
     f.write(sadrzaj);
 }
 
+// Removes every copy no window holds.
+void ObrisiOporavke() {
+    for (TOporavak& o : NadjiOporavke())
+        ObrisiOporavak(o);
+}
+
+int BrojKopija() {
+    return int(
+        QDir(MapaOporavka()).entryList({QStringLiteral("oporavak-*.trabion")}, QDir::Files).size());
+}
+
 struct ProzorProjekta : ::testing::Test {
     QTemporaryDir mapa;
     TLazniDijalozi dijalozi;
@@ -49,12 +62,13 @@ struct ProzorProjekta : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(mapa.isValid());
-        ObrisiOporavak();
+        ObrisiOporavke();
         QSettings().remove(QStringLiteral("NedavneDatoteke"));
         w = std::make_unique<TProzor>(dijalozi, QLocale::c());
     }
     void TearDown() override {
-        ObrisiOporavak();
+        w.reset();
+        ObrisiOporavke();
         QSettings().remove(QStringLiteral("NedavneDatoteke"));
     }
     QString Put(const char* ime) const { return mapa.filePath(QString::fromUtf8(ime)); }
@@ -91,14 +105,17 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     QStringList meniji;
     for (QAction* a : w->menuBar()->actions())
         meniji << a->text();
-    EXPECT_EQ(meniji, QStringList({"Datoteka", QStringLiteral("Izvještaj"), "Nacrt", "Projekt"}));
+    // each with its Alt letter
+    EXPECT_EQ(meniji, QStringList({"&Datoteka", QStringLiteral("&Izvještaj"), "&Nacrt", "&Projekt",
+                                   QStringLiteral("Po&moć")}));
     QStringList naredbe;
     for (QAction* a : w->MeniDatoteka->actions())
         if (!a->isSeparator())
             naredbe << a->text() + "|" + a->shortcut().toString();
-    EXPECT_EQ(naredbe, QStringList({"Novi|Ctrl+N", QStringLiteral("Otvori…|Ctrl+O"),
-                                    "Spremi|Ctrl+S", QStringLiteral("Spremi kao…|Ctrl+Shift+S"),
-                                    "Nedavne datoteke|", "Izlaz|"}));
+    EXPECT_EQ(naredbe,
+              QStringList({"&Novi|Ctrl+N", QStringLiteral("&Otvori…|Ctrl+O"), "&Spremi|Ctrl+S",
+                           QStringLiteral("Spremi &kao…|Ctrl+Shift+S"), "Nedavne &datoteke|",
+                           QStringLiteral("&Postavke…|"), "&Izlaz|"}));
     QMenu* dodatni = w->DodajMeni("Dodatni");
     EXPECT_EQ(w->menuBar()->actions().back()->menu(), dodatni);
 }
@@ -323,21 +340,25 @@ TEST_F(ProzorProjekta, ABrokenFileIsReportedAndTheProjectKept) {
     EXPECT_EQ(NedavneDatoteke(), QStringList{QFileInfo(Put("dobar.trabion")).absoluteFilePath()});
 }
 
-TEST_F(ProzorProjekta, TheRecoveryCopyIsOfferedAndRestoresTheEdits) {
+TEST_F(ProzorProjekta, TheRecoveryCopyIsOfferedAfterACrashAndRestoresTheEdits) {
     w->SpremiZaOporavak(); // nothing unsaved: no copy
-    EXPECT_FALSE(NadjiOporavak());
+    EXPECT_EQ(BrojKopija(), 0);
 
     TriPozicije();
     Upisi(w->Forma->Polja[3], "65"); // typed, not yet stored in POZ 413
     w->SpremiZaOporavak();
-    ASSERT_TRUE(NadjiOporavak());
+    w->SpremiZaOporavak(); // written over, still one copy
+    EXPECT_EQ(BrojKopija(), 1);
     EXPECT_EQ(w->Dokument().Projekt.Pozicije[2].Ulaz.h, 50); // the copy changes nothing
 
-    // a refused offer removes the copy
+    // while the window runs, a second start offers nothing and deletes nothing
     TLazniDijalozi ne;
     EXPECT_FALSE(TProzor(ne, QLocale::c()).PonudiOporavak());
-    w->SpremiZaOporavak();
+    EXPECT_TRUE(ne.Upitano.empty());
+    EXPECT_EQ(BrojKopija(), 1);
 
+    // the window ends without a clean exit: its copy is offered once
+    w.reset();
     TLazniDijalozi da;
     da.Da = true;
     TProzor w2(da, QLocale::c());
@@ -351,25 +372,124 @@ TEST_F(ProzorProjekta, TheRecoveryCopyIsOfferedAndRestoresTheEdits) {
     EXPECT_EQ(w2.Dokument().Projekt.Pozicije[1].Ulaz.Lsv, 6);
     EXPECT_EQ(w2.Dokument().Projekt.Pozicije[2].Ulaz.h, 65);
 
+    // the restored copy is the new window's own: not offered again, written over in place
+    TLazniDijalozi treci;
+    EXPECT_FALSE(TProzor(treci, QLocale::c()).PonudiOporavak());
+    EXPECT_TRUE(treci.Upitano.empty());
+    w2.SpremiZaOporavak();
+    EXPECT_EQ(BrojKopija(), 1);
+
     // a save, like a clean exit, removes the copy
     da.Odgovor = Put("oporavljen.trabion");
     ASSERT_TRUE(w2.Spremi());
-    EXPECT_FALSE(NadjiOporavak());
-    EXPECT_FALSE(ne.Upitano.empty());
+    EXPECT_EQ(BrojKopija(), 0);
 }
 
-TEST_F(ProzorProjekta, TheCopyKeepsTheProjectsFileName) {
+TEST_F(ProzorProjekta, TwoWindowsKeepTwoCopiesAndNeDeletesOnlyTheCrashedOne) {
     dijalozi.Odgovor = Put("kat.trabion");
     ASSERT_TRUE(w->Spremi());
     Upisi(Lsv(), "6");
     w->SpremiZaOporavak();
-    const auto oporavak = NadjiOporavak();
-    ASSERT_TRUE(oporavak);
-    EXPECT_EQ(oporavak->Izvornik, QFileInfo(Put("kat.trabion")).absoluteFilePath());
-    EXPECT_TRUE(PitanjeOporavka(*oporavak).contains("projekta kat.trabion (spremljena "));
+    TLazniDijalozi drugi;
+    auto w2 = std::make_unique<TProzor>(drugi, QLocale::c());
+    Upisi(w2->Forma->Polja[0], "7");
+    w2->SpremiZaOporavak();
+    EXPECT_EQ(BrojKopija(), 2);
+
+    w.reset(); // a crash of the first window only
+    TLazniDijalozi ne;
+    EXPECT_FALSE(TProzor(ne, QLocale::c()).PonudiOporavak());
+    ASSERT_EQ(ne.Upitano.size(), 1u);
+    EXPECT_TRUE(ne.Upitano[0].contains(QStringLiteral("projekta kat.trabion (spremljena ")));
+    EXPECT_EQ(BrojKopija(), 1); // the running window's copy stays
+
+    // and that copy is still the second window's project, for a crash of its own
+    w2.reset();
+    const auto nadjeni = NadjiOporavke();
+    ASSERT_EQ(nadjeni.size(), 1u);
+    EXPECT_TRUE(nadjeni[0].Izvornik.isEmpty());
+    EXPECT_EQ(nadjeni[0].Projekt.Pozicije[0].Ulaz.Lsv, 7);
+}
+
+// A crash leaves the lock file behind, naming a process that is gone: the copy is offered all
+// the same.
+TEST_F(ProzorProjekta, ALockLeftByAProcessThatIsGoneDoesNotHideTheCopy) {
+    Upisi(Lsv(), "6");
+    w->SpremiZaOporavak();
+    const QString brava = QDir(MapaOporavka())
+                              .entryInfoList({QStringLiteral("oporavak-*.trabion")}, QDir::Files)
+                              .value(0)
+                              .filePath() +
+                          QStringLiteral(".lock");
+    // the window's own lock, as a crash leaves it, but naming a process that has ended
+    QList<QByteArray> redovi = Procitaj(brava).split('\n');
+    ASSERT_GE(redovi.size(), 3);
+    w.reset();
+    QProcess proces;
+    proces.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(proces.waitForStarted());
+    redovi[0] = QByteArray::number(proces.processId());
+    ASSERT_TRUE(proces.waitForFinished());
+    Zapisi(brava, redovi.join('\n'));
+    const auto nadjeni = NadjiOporavke();
+    ASSERT_EQ(nadjeni.size(), 1u);
+    EXPECT_EQ(nadjeni[0].Projekt.Pozicije[0].Ulaz.Lsv, 6);
+}
+
+TEST_F(ProzorProjekta, TheCopyKeepsTheProjectsFileNameInTheSameFile) {
+    const QString ime = QStringLiteral("kat\n2 %20 ć.trabion"); // no name breaks the copy's lines
+    dijalozi.Odgovor = Put(ime.toUtf8().constData());
+    ASSERT_TRUE(w->Spremi());
+    Upisi(Lsv(), "6");
+    w->SpremiZaOporavak();
+    w.reset();
+    auto nadjeni = NadjiOporavke();
+    ASSERT_EQ(nadjeni.size(), 1u);
+    EXPECT_TRUE(nadjeni[0].Greska.isEmpty());
+    EXPECT_EQ(nadjeni[0].Izvornik, QFileInfo(Put(ime.toUtf8().constData())).absoluteFilePath());
+    EXPECT_EQ(nadjeni[0].Projekt.Pozicije[0].Ulaz.Lsv, 6);
+    EXPECT_TRUE(PitanjeOporavka(nadjeni[0]).contains("projekta " + ime + " (spremljena "));
+}
+
+TEST_F(ProzorProjekta, ACleanExitRemovesTheCopy) {
+    Upisi(Lsv(), "6");
+    w->SpremiZaOporavak();
+    EXPECT_EQ(BrojKopija(), 1);
     dijalozi.Spremanje = OdgovorSpremanja::Odbaci;
     EXPECT_TRUE(w->close());
-    EXPECT_FALSE(NadjiOporavak());
+    EXPECT_EQ(BrojKopija(), 0);
+}
+
+TEST_F(ProzorProjekta, ACopyThatCannotBeReadIsOfferedForDeletion) {
+    ASSERT_TRUE(QDir().mkpath(MapaOporavka()));
+    const QString los = QDir(MapaOporavka()).filePath(QStringLiteral("oporavak-los.trabion"));
+    Zapisi(los, "{\"Pozicije\": ");
+    for (const bool obrisati : {false, true}) {
+        TLazniDijalozi d;
+        d.Da = obrisati;
+        EXPECT_FALSE(TProzor(d, QLocale::c()).PonudiOporavak());
+        ASSERT_EQ(d.Upitano.size(), 1u);
+        EXPECT_TRUE(d.Upitano[0].startsWith(QStringLiteral("Kopija za oporavak \"") + los +
+                                            QStringLiteral("\" ne može se pročitati: ")))
+            << d.Upitano[0].toStdString();
+        EXPECT_TRUE(d.Upitano[0].endsWith(QStringLiteral("\nObrisati je?")));
+        EXPECT_EQ(QFile::exists(los), !obrisati);
+    }
+}
+
+TEST_F(ProzorProjekta, AFolderThatCannotBeWrittenGivesOneNotice) {
+    const QByteArray podaci = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/dev/null/podaci");
+    TLazniDijalozi d;
+    TProzor prozor(d, QLocale::c());
+    Upisi(prozor.Forma->Polja[0], "6");
+    for (int i = 0; i < 3; ++i)
+        prozor.SpremiZaOporavak();
+    qputenv("XDG_DATA_HOME", podaci);
+    ASSERT_EQ(d.Poruke.size(), 1u);
+    EXPECT_TRUE(
+        d.Poruke[0].Tekst.startsWith(QStringLiteral("Kopija za oporavak nije spremljena: ")))
+        << d.Poruke[0].Tekst.toStdString();
 }
 
 TEST(NedavneDatoteke, NewestFirstWithoutRepeatsAtMostEight) {

@@ -1,7 +1,9 @@
+#include "app/NatpisiPolja.h"
 #include "app/TabelaTereta.h"
 #include "app/UlaznaPloca.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
+#include "engine/Greska.h"
 #include "engine/PoljaUlaza.h"
 
 #include <QApplication>
@@ -114,7 +116,7 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
         EXPECT_EQ(w.Polja[i]->geometry(), QRect(250, redovi[i].y, 80, 21)) << i;
         EXPECT_EQ(w.Polja[i]->text(), redovi[i].tekst) << i;
         EXPECT_EQ(w.Natpisi[i]->pos(), QPoint(16, redovi[i].y + 3)) << i;
-        EXPECT_EQ(w.Natpisi[i]->text(), QString::fromUtf8(brojcana[i]->Natpis)) << i;
+        EXPECT_EQ(w.Natpisi[i]->text(), NatpisNaEkranu(*brojcana[i], 1)) << i;
         EXPECT_TRUE(w.Polja[i]->isEnabled()) << i; // a T section needs every row
     }
     // the last row, the fire rating's list, ends at 1055; below it the loads table under its
@@ -122,6 +124,25 @@ TEST_F(Prozor, NumericRowsAtTheirPlacesWithTheDefaults) {
     EXPECT_EQ(test::Lista(w, &TUlaz::Pozar)->geometry().bottom() + 1, 1055);
     EXPECT_EQ(w.TabelaTereta->geometry(), QRect(8, 1092, 322, 172));
     EXPECT_EQ(w.ScrollUlaz->widget()->height(), 1264);
+}
+
+TEST_F(Prozor, LabelsShowTheDrawingsSymbols) {
+    const struct {
+        double TUlaz::*clan;
+        const char* tekst;
+    } simboli[] = {
+        {&TUlaz::psi2, "ψ2 (nazovistalna komb.)"},
+        {&TUlaz::gamaC, "γc"},
+        {&TUlaz::gamaS, "γs"},
+        {&TUlaz::alfaCC, "αcc"},
+        {&TUlaz::phiZad, "Koef. puzanja φ (0 = prema EC2)"},
+    };
+    const auto natpis = [&](double TUlaz::*clan) {
+        const auto i = std::find(w.Polja.begin(), w.Polja.end(), test::Polje(w, clan));
+        return w.Natpisi[std::size_t(i - w.Polja.begin())];
+    };
+    for (const auto& s : simboli)
+        EXPECT_EQ(natpis(s.clan)->text(), QString::fromUtf8(s.tekst)) << s.tekst;
 }
 
 TEST_F(Prozor, OtherRowsAndHeadings) {
@@ -165,7 +186,7 @@ TEST_F(Prozor, OtherRowsAndHeadings) {
 
     EXPECT_EQ(test::ChkVlastitaTezina(w)->geometry(), QRect(16, 404, 314, 20));
     EXPECT_EQ(test::ChkVlastitaTezina(w)->text(),
-              QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m3)"));
+              QStringLiteral("Dodaj vlastitu težinu rebra (25 kN/m³)"));
     EXPECT_TRUE(test::ChkVlastitaTezina(w)->isChecked());
 
     EXPECT_EQ(test::CbBeton(w)->geometry(), QRect(250, 456, 80, 21));
