@@ -2,8 +2,8 @@
 // folder, or one IFC model with every beam.
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "izlaz/IzlazProjekta.h"
 #include "izlaz/qt/IzlazDocx.h"
 #include "izlaz/qt/IzlazPdf.h"
@@ -49,7 +49,8 @@ void TProzor::NacrtiProjektaClick() {
     std::vector<std::string> greske;
     {
         TCekanje cekanje;
-        greske = PisiDatotekeProjekta(Dok.Projekt, mapa->toStdString(), {OpcijaFormata("dxf")},
+        greske = PisiDatotekeProjekta(Dok.Projekt, mapa->toStdString(),
+                                      {OpcijaFormata("dxf"), OpcijaFormata("dxf-mjerilo")},
                                       {Forma->DecimalniSeparator()});
     }
     // one file a designed position, one message a file that failed

@@ -157,14 +157,17 @@ void TCrtanje::OznakePogleda() {
     };
 
     int xP = mjesto(0.22 * R.Lgrede);
+    const std::string gornje =
+        std::to_string(R.nGornja) + FiTekst(R.fiGornja) + "   L = " + F(0, R.Pozicije[1].Duljina);
+    const int xSpone =
+        R.xSpona.empty() ? 0 : L.X(SponaOznake(R, L.Vidljivo(0.66 * R.Lgrede, R.Lgrede)));
+    const bool lijevo = L.OznakeBezPreklapanja && !R.xSpona.empty() &&
+                        xP + pomak + 6 + th * SirinaTeksta(gornje) + pomak > xSpone - pomak;
     vodilica(xP, L.Y(yGor), yM);
-    OznakaPozicije(d, xP - pomak, yM - th + 2, 2,
-                   std::to_string(R.nGornja) + FiTekst(R.fiGornja) +
-                       "   L = " + F(0, R.Pozicije[1].Duljina),
-                   th);
+    OznakaPozicije(d, xP - pomak, yM - th + 2, 2, gornje, th, lijevo);
 
     if (!R.xSpona.empty()) {
-        xP = L.X(SponaOznake(R, L.Vidljivo(0.66 * R.Lgrede, R.Lgrede)));
+        xP = xSpone;
         vodilica(xP, L.Y(c), yM);
         OznakaPozicije(d, xP - pomak, yM - th + 2, 3,
                        FiTekst(R.fiSpone) + "   " + std::to_string(R.nSpona) +

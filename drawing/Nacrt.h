@@ -51,6 +51,8 @@ struct TRasporedNacrta {
     int YTablice = 0;
     int VisinaReda = 0;
     int XOblika = 0; // the bar shapes' left edge is XOblika + 40
+    // The top bars' mark turns its text to the left where it would run into the stirrups' mark.
+    bool OznakeBezPreklapanja = false;
     // A break in the elevation: the part from PrekidOd to PrekidDo (cm) is left out and the two
     // ends are drawn RazmakPrekida units apart. PrekidDo = 0: no break.
     double PrekidOd = 0;

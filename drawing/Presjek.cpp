@@ -28,14 +28,6 @@ struct TMjerilo {
     int Y(double y) const { return y0 + Zaokruzi(y * s); }
 };
 
-// Width in ems of a markup text in the drawings' regular font.
-double SirinaTeksta(const std::string& tekst) {
-    double sirina = 0;
-    for (char16_t c : PretvoriTekst(tekst))
-        sirina += SirinaZnaka(c, false);
-    return sirina;
-}
-
 // The break line across the flange end at section x.
 void Prekid(TRisac& d, const TMjerilo& m, double x, double hfRac) {
     const int xs = m.X(x);

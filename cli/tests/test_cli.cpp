@@ -162,7 +162,7 @@ TEST(TrabionCli, NeispravanUlaz) {
              Slucaj{"fyk=-1 h=10",
                     "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n"},
              Slucaj{"KlasaCementa=X gamaC=0", koeficijenti},
-             Slucaj{"--papir A5 --pdf-nacrt x.pdf", "Opcija --papir prima A4, A3 ili A2.\n"},
+             Slucaj{"--papir A5 --pdf-nacrt x.pdf", "Opcija --papir prima A4, A3, A2 ili A1.\n"},
              Slucaj{"--papir", "Opcija --papir traži vrijednost.\n"},
          }) {
         const Izlaz iz = Pokreni(s.argumenti, "LC_ALL=C timeout 20");
@@ -225,16 +225,20 @@ TEST(TrabionCli, PdfNacrtaIPresjekaNaPapiru) {
         std::smatch m;
         return std::regex_search(info, m, std::regex("Page size: +(.*)")) ? m[1].str() : info;
     };
+    // the sheet to scale: landscape, A4 portrait
     Izlaz iz = Pokreni("--pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
-    EXPECT_EQ(velicina(nacrt), "842 x 1191 pts (A3)");
+    EXPECT_EQ(velicina(nacrt), "1191 x 842 pts (A3)");
     iz = Pokreni("--papir A4 --pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
     EXPECT_EQ(velicina(nacrt), "595 x 842 pts (A4)");
     EXPECT_EQ(velicina(presjek), "842 x 595 pts (A4)");
     iz = Pokreni("--pdf-nacrt '" + nacrt + "' --papir A2");
     ASSERT_EQ(iz.status, 0) << iz.err;
-    EXPECT_EQ(velicina(nacrt), "1191 x 1684 pts (A2)");
+    EXPECT_EQ(velicina(nacrt), "1684 x 1191 pts (A2)");
+    iz = Pokreni("--pdf-nacrt '" + nacrt + "' --papir A1");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(velicina(nacrt), "2384 x 1684 pts (A1)");
     std::filesystem::remove_all(mapa);
 }
 

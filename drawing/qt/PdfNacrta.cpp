@@ -102,6 +102,8 @@ QPageSize VelicinaPapira(TPapir papir) {
         return QPageSize(QPageSize::A4);
     case TPapir::A2:
         return QPageSize(QPageSize::A2);
+    case TPapir::A1:
+        return QPageSize(QPageSize::A1);
     case TPapir::A3:
         break;
     }
