@@ -311,6 +311,8 @@ TCrtanje Crtanje(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
 int TRasporedNacrta::X(double v) const {
     if (Prekinuto() && v >= PrekidDo)
         return X0Pogleda + Zaokruzi((v - (PrekidDo - PrekidOd)) * MjeriloPogleda) + RazmakPrekida;
+    if (Prekinuto() && v > PrekidOd) // a place left out is drawn in the middle of the gap
+        return X0Pogleda + Zaokruzi(PrekidOd * MjeriloPogleda) + RazmakPrekida / 2;
     return X0Pogleda + Zaokruzi(v * MjeriloPogleda);
 }
 double TRasporedNacrta::Vidljivo(double v, double Lgrede) const {

@@ -21,7 +21,8 @@ constexpr int NasloviDijela = 130;   // a part's title and its scale below it
 constexpr int NajmanjaSredina = 650; // the bar shapes need about this much height
 constexpr int RazmakPrekida = 60;
 constexpr int MjerilaPogleda[] = {10, 20, 25, 50, 100};
-constexpr int MjerilaPresjeka[] = {5, 10, 20};
+// 1:25 and 1:50 only for a section too large for 1:20
+constexpr int MjerilaPresjeka[] = {5, 10, 20, 25, 50};
 
 // Paper units per centimetre of the beam at 1:mjerilo.
 double UnitaPoCm(int mjerilo) {
@@ -182,7 +183,13 @@ TListMjerila RasporedListaMjerila(const TUlaz& U, const TRez& R, TVelicinaPapira
     E.SirinaLista = L.Sirina;
     E.OznakeBezPreklapanja = true;
     L.YNaslovaPogleda = vrh + v.Naslov / 2;
-    const int granica = vrhDna - Razmak - NajmanjaSredina;
+    // the section's room at 1:20, but no more than a third of the paper's height
+    const TVisinePresjeka vp = VisinePresjekaLista(v);
+    const int sredina = std::max(
+        NajmanjaSredina,
+        std::min(NasloviDijela + VelicinaPresjeka(U, R, UnitaPoCm(20), vp, separator).Visina,
+                 L.Visina / 3));
+    const int granica = vrhDna - Razmak - sredina;
     L.MjeriloPogleda = MjerilaPogleda[std::size(MjerilaPogleda) - 1];
     for (int m : MjerilaPogleda) {
         TRasporedNacrta probni;
@@ -207,11 +214,10 @@ TListMjerila RasporedListaMjerila(const TUlaz& U, const TRez& R, TVelicinaPapira
     // right at the largest scale that fits.
     const int vrhSredine = dnoPogleda + Razmak;
     const int visinaSredine = vrhDna - Razmak - vrhSredine;
-    const TVisinePresjeka vp = VisinePresjekaLista(v);
     L.MjeriloPresjeka = MjerilaPresjeka[std::size(MjerilaPresjeka) - 1];
     for (int m : MjerilaPresjeka) {
         const TVelicinaPresjeka p = VelicinaPresjeka(U, R, UnitaPoCm(m), vp, separator);
-        if (p.Sirina <= 0.55 * sirina && NasloviDijela + p.Visina <= visinaSredine) {
+        if (p.Sirina <= 0.62 * sirina && NasloviDijela + p.Visina <= visinaSredine) {
             L.MjeriloPresjeka = m;
             break;
         }
@@ -230,7 +236,7 @@ TListMjerila RasporedListaMjerila(const TUlaz& U, const TRez& R, TVelicinaPapira
     const int stalno = (E.YPoz1 - vrhSredine) + 7 * th + 138 + Zaokruzi(P3.B * E.MjeriloSpone);
     const double poVisini = (visinaSredine - stalno) / (P1.B + P2.B);
     const double poSirini = (L.Presjek.Lijevo - Razmak - lijevo - 80 - 4 * th) / P1.A;
-    E.MjeriloSipki = std::clamp(std::min(poVisini, poSirini), 0.5, 4.0);
+    E.MjeriloSipki = std::clamp(std::min(poVisini, poSirini), 0.05, 4.0);
     E.VisinaPoz1 = Zaokruzi(P1.B * E.MjeriloSipki) + 2 * th + 42;
     E.VisinaPoz2 = Zaokruzi(P2.B * E.MjeriloSipki) + 2 * th + 54;
     E.VisinaPoz3 = Zaokruzi(P3.B * E.MjeriloSpone) + 3 * th + 42;
