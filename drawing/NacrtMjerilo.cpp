@@ -150,7 +150,8 @@ TListMjerila RasporedListaMjerila(const TUlaz& U, const TRez& R, TVelicinaPapira
     const int sirina = desno - lijevo;
 
     // The schedules: beside the title block where the bar schedule fits there, else above it;
-    // the quantities table beside the bar schedule where it fits, else below it.
+    // the quantities table beside the bar schedule where it fits, else below it beside the title
+    // block, else (on A4) left out, as on the unscaled sheet.
     TRasporedIskaza& A = L.Iskaz;
     A.th = v.Kote;
     A.Naslov = v.Dio;
@@ -166,7 +167,10 @@ TListMjerila RasporedListaMjerila(const TUlaz& U, const TRez& R, TVelicinaPapira
     const bool pokrajZaglavlja = sirinaA <= L.Zaglavlje.Lijevo - Razmak - lijevo;
     const int mjestoIskaza = pokrajZaglavlja ? L.Zaglavlje.Lijevo - Razmak - lijevo : sirina;
     const bool usporedo = sirinaA + Razmak + sirinaB <= mjestoIskaza;
-    const int visinaIskaza = usporedo ? std::max(visinaA, visinaB) : visinaA + Razmak + visinaB;
+    L.ImaBetona = usporedo || pokrajZaglavlja;
+    const int visinaIskaza = usporedo      ? std::max(visinaA, visinaB)
+                             : L.ImaBetona ? visinaA + Razmak + visinaB
+                                           : visinaA;
     const int dnoIskaza = pokrajZaglavlja ? L.Okvir.Dolje - Razmak : L.Zaglavlje.Gore - Razmak;
     const int vrhIskaza = dnoIskaza - visinaIskaza;
     A.X = lijevo - A.Stupac(P.Stupci.front());
@@ -270,7 +274,8 @@ void CrtajListMjerila(TRisac& d, const TUlaz& U, const TRez& R, const TListMjeri
                  VisinePresjekaLista(v), UnitaPoCm(L.MjeriloPresjeka), separator);
 
     CrtajIskazArmature(d, U, R, L.Iskaz, separator);
-    CrtajIskazBetona(d, U, R, L.XBetona, L.Beton, separator);
+    if (L.ImaBetona)
+        CrtajIskazBetona(d, U, R, L.XBetona, L.Beton, separator);
     CrtajZaglavlje(d, L, z);
 }
 

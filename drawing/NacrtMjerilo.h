@@ -53,6 +53,7 @@ struct TListMjerila {
     TRasporedIskaza Iskaz;
     TRasporedIskaza Beton; // the quantities table, its left edge at XBetona
     int XBetona = 0;
+    bool ImaBetona = true;
 };
 
 // The sheet of a design on paper of `papir` mm: portrait when its shorter side is at most A4's
