@@ -4,7 +4,7 @@
 
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "drawing/qt/PdfNacrta.h"
+#include "drawing/qt/ListMjerila.h"
 #include "izlaz/qt/IzlazPdf.h"
 
 #include <QPrinter>
@@ -13,12 +13,22 @@ namespace trabion {
 
 namespace {
 
-const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A2")};
+const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A2"),
+                            QStringLiteral("A1")};
 
 } // namespace
 
-TNatpisLista TUlaznaPloca::NatpisLista() const {
-    return {Ulaz.Oznaka, NazivProjekta, DanasnjiDatum(), Separator};
+std::optional<TPapir> OdaberiPapir(TDijalozi& dijalozi, const QString& naslov) {
+    const auto papir = dijalozi.OdaberiStavku(naslov, QStringLiteral("Format papira:"), Papiri, 0);
+    if (!papir)
+        return std::nullopt;
+    return CitajPapir(Papiri[*papir].toStdString());
+}
+
+TZaglavlje TUlaznaPloca::Zaglavlje() const {
+    TZaglavlje z = ZaglavljeGrede(Ulaz);
+    z.Projekt = NazivProjekta;
+    return z;
 }
 
 void TUlaznaPloca::IzvjestajPdfClick() {
@@ -37,14 +47,13 @@ void TUlaznaPloca::IzvjestajPdfClick() {
 }
 
 void TUlaznaPloca::NacrtPdfClick() {
-    const auto papir = Dijalozi.OdaberiStavku(QStringLiteral("Izvoz nacrta u PDF"),
-                                              QStringLiteral("Format papira:"), Papiri, 0);
+    const auto papir = OdaberiPapir(Dijalozi, QStringLiteral("Izvoz nacrta u PDF"));
     if (!papir)
         return;
     Izvoz({QStringLiteral("_nacrt.pdf"), QStringLiteral("Izvoz nacrta u PDF"),
            QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"),
            [this, papir](const std::string& put) {
-               SpremiPdf(*MfNacrt, NatpisLista(), *CitajPapir(Papiri[*papir].toStdString()), put);
+               SpremiPdfMjerila({{&Ulaz, &Rez, Zaglavlje()}}, *papir, Separator, put);
            },
            [](const QString& put) { return QStringLiteral("Nacrt je spremljen u PDF:\n") + put; },
            QStringLiteral("Greška pri izvozu nacrta u PDF: ")});
@@ -61,7 +70,9 @@ void TUlaznaPloca::IspisIzvjestajaClick() {
 }
 
 void TUlaznaPloca::IspisNacrtaClick() {
-    Ispis([this](QPrinter& pisac) { return IspisiList(pisac, *MfNacrt, NatpisLista()); });
+    Ispis([this](QPrinter& pisac) {
+        return IspisiListoveMjerila(pisac, {{&Ulaz, &Rez, Zaglavlje()}}, Separator);
+    });
 }
 
 void TUlaznaPloca::Ispis(const std::function<bool(QPrinter&)>& ispisi) {

@@ -5,6 +5,7 @@
 #include "app/Prozor.h"
 #include "app/UlaznaPloca.h"
 #include "izlaz/IzlazProjekta.h"
+#include "izlaz/qt/IzlazCrteza.h"
 #include "izlaz/qt/IzlazDocx.h"
 #include "izlaz/qt/IzlazPdf.h"
 
@@ -49,7 +50,8 @@ void TProzor::NacrtiProjektaClick() {
     std::vector<std::string> greske;
     {
         TCekanje cekanje;
-        greske = PisiDatotekeProjekta(Dok.Projekt, mapa->toStdString(), {OpcijaFormata("dxf")},
+        greske = PisiDatotekeProjekta(Dok.Projekt, mapa->toStdString(),
+                                      {OpcijaFormata("dxf"), OpcijaFormata("dxf-mjerilo")},
                                       {Forma->DecimalniSeparator()});
     }
     // one file a designed position, one message a file that failed
@@ -63,6 +65,29 @@ void TProzor::NacrtiProjektaClick() {
         Greska(poruke.join(u'\n'));
     }
     Obavijest(QStringLiteral("Nacrta spremljenih u mapu %1: %2.").arg(*mapa).arg(zapisano) +
+              Izostavljene(Dok.Projekt));
+}
+
+void TProzor::NacrtiProjektaPdfClick() {
+    if (!ProracunajProjekt())
+        return;
+    const auto papir = OdaberiPapir(Dijalozi, QStringLiteral("Nacrti projekta u PDF"));
+    if (!papir)
+        return;
+    const auto put = Dijalozi.Spremi(
+        QStringLiteral("Nacrti projekta u PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"),
+        ImeProjekta() + QStringLiteral("_nacrti.pdf"), QStringLiteral("pdf"));
+    if (!put)
+        return;
+    try {
+        TCekanje cekanje;
+        PisiPdfNacrtaProjekta(Dok.Projekt, put->toStdString(), Forma->DecimalniSeparator(), *papir);
+    } catch (const std::exception& e) {
+        Greska(QStringLiteral("Greška pri izvozu nacrta projekta u PDF: ") +
+               QString::fromUtf8(e.what()));
+        return;
+    }
+    Obavijest(QStringLiteral("Nacrti projekta su spremljeni u PDF:\n") + *put +
               Izostavljene(Dok.Projekt));
 }
 

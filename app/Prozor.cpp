@@ -166,6 +166,8 @@ void TProzor::NapraviMeni() {
                  [this] { IzvjestajProjektaPdfClick(); });
     DodajNaredbu(projekt, QStringLiteral("Izvoz nacrta projekta u &DXF"), {},
                  [this] { NacrtiProjektaClick(); });
+    DodajNaredbu(projekt, QStringLiteral("&Nacrti u PDF…"), {},
+                 [this] { NacrtiProjektaPdfClick(); });
     DodajNaredbu(projekt, QStringLiteral("Izvoz modela projekta u &IFC"), {},
                  [this] { ModelProjektaClick(); });
     QMenu* pomoc = DodajMeni(QStringLiteral("Po&moć"));

@@ -55,6 +55,7 @@ class TProzor : public QMainWindow {
     // typed; false when it cannot be stored).
     bool ProracunajProjekt();
     void NacrtiProjektaClick();
+    void NacrtiProjektaPdfClick();
     void ModelProjektaClick();
     // The project report: into Word (a .docx the user names, opened like the single report) or
     // as a PDF file the user names.

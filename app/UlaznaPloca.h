@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/Dijalozi.h"
+#include "drawing/NacrtMjerilo.h"
 #include "drawing/SnimljenaSlika.h"
-#include "drawing/qt/PdfNacrta.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Zapisi.h"
 
@@ -30,6 +30,9 @@ namespace trabion {
 class TSlikaStranice;
 class TTabelaTereta;
 struct TPoljeUlaza;
+
+// The paper of a printed sheet, asked with the title `naslov`; nullopt when cancelled.
+std::optional<TPapir> OdaberiPapir(TDijalozi& dijalozi, const QString& naslov);
 
 class TUlaznaPloca : public QWidget {
   public:
@@ -144,7 +147,7 @@ class TUlaznaPloca : public QWidget {
     // Reads, designs, asks for the printer and prints through `ispisi` (false: the printer
     // refused to start).
     void Ispis(const std::function<bool(QPrinter&)>& ispisi);
-    TNatpisLista NatpisLista() const;
+    TZaglavlje Zaglavlje() const;
     void Greska(const QString& tekst);
     void Obavijest(const QString& tekst);
 

@@ -36,6 +36,8 @@ bool CitajOpcijuSerije(const std::string& arg, const std::function<std::string()
         clan = &TOpcijeSerije::DocxProjekta;
     else if (arg == "--pdf-projekt")
         clan = &TOpcijeSerije::PdfProjekta;
+    else if (arg == "--pdf-nacrti")
+        clan = &TOpcijeSerije::PdfNacrta;
     else if (arg != "--formati")
         return false;
     if (!opcije)
@@ -61,6 +63,8 @@ namespace {
 
 // The project reports, drawn with Qt: functions of trabion-cli's Qt module.
 using TPisiProjekt = void (*)(const TProjekt& projekt, const std::string& put, char separator);
+using TPisiNacrteProjekta = void (*)(const TProjekt& projekt, const std::string& put,
+                                     char separator, TPapir papir);
 
 // Everything written while the positions stream by.
 class TSerija {
@@ -92,7 +96,7 @@ class TSerija {
             std::cout << JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P)) << '\n';
         if (!o_.Tablica.empty())
             (tablica_ += RedCsv(P, postavke_.separator)) += "\r\n";
-        if (Izvjestaj()) // the report's title page lists every position, so it waits for all
+        if (Izvjestaj()) // the report's title page and the sheets' N/M need every position
             projekt_.Pozicije.push_back(P);
         if (!ImaProracun(P))
             return;
@@ -121,6 +125,11 @@ class TSerija {
                 FunkcijaModula<TPisiProjekt>("PisiPdfProjekta")(projekt_, o_.PdfProjekta,
                                                                 postavke_.separator);
             });
+        if (!o_.PdfNacrta.empty())
+            Zapisi("Greška pri izvozu nacrta projekta u PDF: ", [&] {
+                FunkcijaModula<TPisiNacrteProjekta>("PisiPdfNacrtaProjekta")(
+                    projekt_, o_.PdfNacrta, postavke_.separator, postavke_.papir);
+            });
     }
 
     void Greska(int status, const std::string& poruka) {
@@ -136,7 +145,9 @@ class TSerija {
                                                            : P.Poruka;
     }
 
-    bool Izvjestaj() const { return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty(); }
+    bool Izvjestaj() const {
+        return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty() || !o_.PdfNacrta.empty();
+    }
 
     template <class F> void Zapisi(const char* prefiks, F pisi) {
         try {

@@ -21,6 +21,7 @@ struct TOpcijeSerije {
     std::string IfcProjekta;  // --ifc-projekt
     std::string DocxProjekta; // --docx-projekt
     std::string PdfProjekta;  // --pdf-projekt
+    std::string PdfNacrta;    // --pdf-nacrti: every position's sheet to scale
 };
 
 // Takes `arg` when it is an option of the batch (reading its value through `vrijednost`) and

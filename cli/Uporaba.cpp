@@ -32,7 +32,7 @@ std::string Uporaba() {
     std::vector<std::string> opcije;
     for (const IzlaznaOpcija& o : IzlazneOpcije())
         opcije.push_back("[" + std::string(o.ime) + " F]");
-    opcije.push_back("[--papir A4 | A3 | A2]");
+    opcije.push_back("[--papir A4 | A3 | A2 | A1]");
     return "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json|DATOTEKA.trabion]\n"
            "                     [--pozicija OZNAKA|N] [--teret \"G|Q sila|dio IZNOS a [b]\" ...]\n"
            "                     [--json] [--decimal . | ,]\n" +
@@ -40,7 +40,7 @@ std::string Uporaba() {
            "       trabion-cli --projekt DATOTEKA.trabion | --ulaz-csv DATOTEKA.csv\n"
            "                     [--json] [--csv F] [--izlaz MAPA --formati dxf,ifc,docx,...]\n"
            "                     [--ifc-projekt F] [--docx-projekt F] [--pdf-projekt F]\n"
-           "                     [--decimal . | ,] [--papir A4 | A3 | A2]\n"
+           "                     [--pdf-nacrti F] [--decimal . | ,] [--papir A4 | A3 | A2 | A1]\n"
            "POLJE je ime polja ulaza (Oznaka, Presjek, Lsv, ... BrojGornjih).\n"
            "--teret dodaje opterećenje: stalno (G) ili promjenjivo (Q), silu IZNOS kN na a m od\n"
            "lijevog ležaja ili opterećenje IZNOS kN/m na dijelu od a do b m; može se ponoviti,\n"

@@ -60,7 +60,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
         } else if (arg == "--papir") {
             const auto papir = CitajPapir(vrijednost());
             if (!papir)
-                throw GreskaUlaza("Opcija --papir prima A4, A3 ili A2.");
+                throw GreskaUlaza("Opcija --papir prima A4, A3, A2 ili A1.");
             a.postavke.papir = *papir;
         } else if (arg == "--ulaz") {
             ulaz = vrijednost();

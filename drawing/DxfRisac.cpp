@@ -212,7 +212,7 @@ std::vector<std::string> TDxfRisac::LinijeDatoteke() const {
     g(20, "0.0");
     g(30, "0.0");
     g(9, "$EXTMAX");
-    g(10, BrojSTockom(1400 * Mjerilo, 1)); // the fixed sheet width
+    g(10, BrojSTockom(Sirina * Mjerilo, 1));
     g(20, BrojSTockom(Visina * Mjerilo, 1));
     g(30, "0.0");
     g(0, "ENDSEC");

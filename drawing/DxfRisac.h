@@ -25,6 +25,7 @@ class TDxfRisac : public TRisac {
     std::vector<std::string> Linije; // ENTITIES lines so far (Windows-1250 bytes, no line ends)
     int32_t Visina;
     double Mjerilo;
+    int32_t Sirina = 1400; // drawing width in drawing units, for the file's extents
 
     void Linija(int x1, int y1, int x2, int y2) override;
     void Polilinija(const std::vector<TTocka>& tocke) override;

@@ -13,7 +13,6 @@ namespace trabion {
 
 namespace {
 
-constexpr int th = VisinaTekstaNacrta;
 constexpr TBoja Crna = RGB(0, 0, 0);
 constexpr TBoja BojaZaglavlja = RGB(224, 224, 224);
 constexpr TBoja Bijela = RGB(255, 255, 255);
@@ -23,6 +22,7 @@ constexpr int SirinaStavke = 300;
 struct TTablica {
     TRisac& d;
     int RH;
+    int th;
     char sep;
 
     std::string Broj(double v, int decimala) const { return FiksniBroj(v, decimala, sep); }
@@ -88,23 +88,36 @@ TPromjeriIskaza PromjeriIskaza(const TRez& R) {
     return P;
 }
 
-void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
-                 char separator) {
-    const TTablica t{d, L.VisinaReda, separator};
-    const int RH = L.VisinaReda;
+int TRasporedIskaza::Stupac(int x) const {
+    return X + Zaokruzi(x * Sirina);
+}
+
+int TRasporedIskaza::Redovi(int n) const {
+    return Y + th + 10 + n * VisinaReda;
+}
+
+int SirinaIskazaBetona(const TRasporedIskaza& r) {
+    return Zaokruzi(SirinaKolicina * r.Sirina);
+}
+
+void CrtajIskazArmature(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedIskaza& r,
+                        char separator) {
+    const int th = r.th;
+    const TTablica t{d, r.VisinaReda, th, separator};
     const TPromjeriIskaza P = PromjeriIskaza(R);
-    const std::vector<int>& C = P.Stupci;
+    std::vector<int> C;
+    for (int x : P.Stupci)
+        C.push_back(r.Stupac(x));
     const int Cn = C.back();
     const int nD = static_cast<int>(P.D.size());
     const int nPoz = P.BrojPozicija;
-    const int y0 = L.YTablice + th + 10;
-    const auto red = [&](int r) { return y0 + r * RH; };
-    const int naslov = Zaokruzi(1.2 * th);
+    const int y0 = r.Redovi(0);
+    const auto red = [&](int i) { return r.Redovi(i); };
+    const int RH = r.VisinaReda;
 
     // Bar schedule.
     t.Olovka();
-    d.Tekst(40, L.YTablice, "ISKAZ ARMATURE (" + OznakaCelika(U) + ")", 0, naslov, true, false,
-            Crna);
+    d.Tekst(C[0], r.Y, "ISKAZ ARMATURE (" + OznakaCelika(U) + ")", 0, r.Naslov, true, false, Crna);
     t.SjenaReda(C[0], Cn, red(0));
     const char* zaglavlje[] = {"Poz", "Oblik", "{fi} [mm]", "L [m]", "kom"};
     for (int j = 0; j < 5; ++j)
@@ -152,15 +165,19 @@ void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
         d.Linija(C[j], y0, C[j], red(nPoz + 1));
     for (int j = 6; j <= 4 + nD; ++j)
         d.Linija(C[j], y0, C[j], red(nRedova - 1));
+}
 
-    // Quantities table, only where it fits beside the bar schedule.
-    const int xT = Cn + 60;
-    if (xT + SirinaKolicina > L.SirinaLista)
-        return;
-    const int xV = xT + SirinaStavke;
-    const int xK = xT + SirinaKolicina;
+void CrtajIskazBetona(TRisac& d, const TUlaz& U, const TRez& R, int xT, const TRasporedIskaza& r,
+                      char separator) {
+    const int th = r.th;
+    const TTablica t{d, r.VisinaReda, th, separator};
+    const TPromjeriIskaza P = PromjeriIskaza(R);
+    const int y0 = r.Redovi(0);
+    const auto red = [&](int i) { return r.Redovi(i); };
+    const int xV = xT + Zaokruzi(SirinaStavke * r.Sirina);
+    const int xK = xT + SirinaIskazaBetona(r);
     t.Olovka();
-    d.Tekst(xT, L.YTablice, "ISKAZ BETONA I OPLATE", 0, naslov, true, false, Crna);
+    d.Tekst(xT, r.Y, "ISKAZ BETONA I OPLATE", 0, r.Naslov, true, false, Crna);
     t.SjenaReda(xT, xK, red(0));
     t.TekstUCeliji(xT, xV, red(0), 0, true, "Stavka");
     t.TekstUCeliji(xV, xK, red(0), 2, true, "Količina");
@@ -186,8 +203,21 @@ void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta
     for (int x : {xT, xV, xK})
         d.Linija(x, y0, x, red(5));
     if (U.Presjek != 0)
-        d.Tekst(xT, red(5) + th, "Beton i oplata ploče obračunavaju se uz ploču.", 0,
-                Zaokruzi(0.85 * th), false, false, Crna);
+        d.Tekst(xT, red(5) + th, "Beton i oplata ploče obračunavaju se uz ploču.", 0, r.Biljeska,
+                false, false, Crna);
+}
+
+void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 char separator) {
+    TRasporedIskaza r;
+    r.Y = L.YTablice;
+    r.VisinaReda = L.VisinaReda;
+    CrtajIskazArmature(d, U, R, r, separator);
+    // the quantities table only where it fits beside the bar schedule
+    const int xT = r.Stupac(PromjeriIskaza(R).Stupci.back()) + 60;
+    if (xT + SirinaIskazaBetona(r) > L.SirinaLista)
+        return;
+    CrtajIskazBetona(d, U, R, xT, r, separator);
 }
 
 } // namespace trabion

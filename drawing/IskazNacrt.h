@@ -27,4 +27,26 @@ TPromjeriIskaza PromjeriIskaza(const TRez& R);
 void CrtajIskaze(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
                  char separator);
 
+// Where and how large the tables are drawn: the columns of PromjeriIskaza (and the quantities
+// table's) times Sirina, shifted by X; the titles at Y, the rows below them.
+struct TRasporedIskaza {
+    int X = 0;
+    int Y = 0;
+    int VisinaReda = 0;
+    int th = 18;       // cell texts, and the gap below the title
+    int Naslov = 22;   // titles
+    int Biljeska = 15; // the note under the quantities table
+    double Sirina = 1;
+
+    int Stupac(int x) const; // a column edge of PromjeriIskaza
+    int Redovi(int n) const; // the top of row n (0: the header)
+};
+
+void CrtajIskazArmature(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedIskaza& r,
+                        char separator);
+// The quantities table with its left edge at x (the tables' Y and rows of r).
+void CrtajIskazBetona(TRisac& d, const TUlaz& U, const TRez& R, int x, const TRasporedIskaza& r,
+                      char separator);
+int SirinaIskazaBetona(const TRasporedIskaza& r);
+
 } // namespace trabion

@@ -15,7 +15,6 @@ namespace trabion {
 
 namespace {
 
-constexpr int th = VisinaTekstaNacrta;
 constexpr TBoja Crna = RGB(0, 0, 0);
 constexpr TBoja BojaArmature = RGB(32, 32, 32);
 constexpr TBoja BojaKote = RGB(80, 80, 80);
@@ -35,9 +34,8 @@ void Natpis(TRisac& d, int x, int y, const std::string& tekst, int poravnanje, i
     d.Tekst(x, y, tekst, poravnanje, visina, podebljano, false, Crna);
 }
 
-// Position 3 on the elevation marks the stirrup nearest to 0.66 Lgrede (the first on a tie).
-double SponaOznake(const TRez& R) {
-    const double cilj = 0.66 * R.Lgrede;
+// Position 3 on the elevation marks the stirrup nearest to `cilj` (the first on a tie).
+double SponaOznake(const TRez& R, double cilj) {
     double najbliza = R.xSpona.front();
     for (double xs : R.xSpona)
         if (std::abs(xs - cilj) < std::abs(najbliza - cilj))
@@ -50,12 +48,14 @@ struct TCrtanje {
     const TUlaz& U;
     const TRez& R;
     const TRasporedNacrta& L;
+    const TVisineNacrta& V;
     char sep;
     double c;            // cover, cm
     double y1, y2, yGor; // bar depths below the top face, cm
     std::string F(int n, double v) const { return FormatBroja(n, v, sep); }
 
     void Naslov();
+    void Pogled();
     void Oslonci();
     void Greda();
     void Spone();
@@ -64,16 +64,31 @@ struct TCrtanje {
     void OznakePogleda();
     void KoteZona();
     void KotaUkupno();
+    void Prekid();
     void Oblici();
 };
 
+void TCrtanje::Pogled() {
+    Oslonci();
+    Greda();
+    Spone();
+    Sipke();
+    PresjekAA();
+    OznakePogleda();
+    KoteZona();
+    KotaUkupno();
+    if (L.Prekinuto())
+        Prekid();
+}
+
 void TCrtanje::Naslov() {
     d.PostaviOlovku(Crna, 1, "TEKST", false);
-    Natpis(d, L.SirinaLista / 2, L.YNaslova, "NACRT ARMATURE GREDE  " + U.Oznaka, 1, 28, true);
+    Natpis(d, L.SirinaLista / 2, L.YNaslova, "NACRT ARMATURE GREDE  " + U.Oznaka, 1, V.Naslov,
+           true);
     Natpis(d, L.SirinaLista / 2, L.YNaslova + 32,
            NazivPresjeka(U.Presjek) + "  {crta}  " + RazrediBetona.at(U.RazredBetona) + ", " +
                OznakaCelika(U) + "  {crta}  c = " + F(0, U.cnom) + " mm  {crta}  mjere u cm",
-           1, th);
+           1, V.th);
 }
 
 void TCrtanje::Oslonci() {
@@ -96,15 +111,15 @@ void TCrtanje::Greda() {
     if (U.Presjek != 0) {
         d.PostaviOlovku(BojaKote, 1, "BETON", true);
         d.Linija(L.X(0), L.Y(U.hf), L.X(R.Lgrede), L.Y(U.hf));
-        d.Tekst(L.X(R.Lgrede) - 6, L.Y(U.hf / 2), "ploča", 2, Zaokruzi(0.8 * th), false, false,
-                BojaKote);
+        d.Tekst(L.X(R.Lgrede) - 6, L.Y(U.hf / 2), "ploča", 2, V.Ploca, false, false, BojaKote);
     }
 }
 
 void TCrtanje::Spone() {
     d.PostaviOlovku(BojaArmature, 1, "ARMATURA", false);
     for (double xs : R.xSpona)
-        d.Linija(L.X(xs), L.Y(c), L.X(xs), L.Y(U.h - c));
+        if (!L.Prekinuto() || xs <= L.PrekidOd || xs >= L.PrekidDo)
+            d.Linija(L.X(xs), L.Y(c), L.X(xs), L.Y(U.h - c));
 }
 
 void TCrtanje::Sipke() {
@@ -120,32 +135,39 @@ void TCrtanje::Sipke() {
 }
 
 void TCrtanje::PresjekAA() {
-    const int xA = L.X(R.Lgrede / 2);
+    const int xA = L.X(L.Vidljivo(R.Lgrede / 2, R.Lgrede));
+    const int crta = V.th + 4;
+    const int slovo = V.Oznake - 2;
     d.PostaviOlovku(Crna, 3, "OZNAKE", false);
-    d.Linija(xA, L.Y(0) - 22, xA, L.Y(0) - 6);
-    d.Linija(xA, L.Y(U.h) + 6, xA, L.Y(U.h) + 22);
+    d.Linija(xA, L.Y(0) - crta, xA, L.Y(0) - 6);
+    d.Linija(xA, L.Y(U.h) + 6, xA, L.Y(U.h) + crta);
     d.PostaviOlovku(Crna, 1, "OZNAKE", false);
-    Natpis(d, xA + 8, L.Y(0) - 16, "A", 0, th, true);
-    Natpis(d, xA + 8, L.Y(U.h) + 16, "A", 0, th, true);
+    Natpis(d, xA + 8, L.Y(0) - slovo, "A", 0, V.Oznake, true);
+    Natpis(d, xA + 8, L.Y(U.h) + slovo, "A", 0, V.Oznake, true);
 }
 
 void TCrtanje::OznakePogleda() {
+    const int th = V.Oznake;
     const int yM = L.YGore - th - 22;
     const int pomak = Zaokruzi(0.75 * th); // the circle is centred on the leader
+    const auto mjesto = [&](double v) { return L.X(L.Vidljivo(v, R.Lgrede)); };
     const auto vodilica = [&](int x, int ya, int yb) {
         d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
         d.Linija(x, ya, x, yb);
     };
 
-    int xP = L.X(0.22 * R.Lgrede);
+    int xP = mjesto(0.22 * R.Lgrede);
+    const std::string gornje =
+        std::to_string(R.nGornja) + FiTekst(R.fiGornja) + "   L = " + F(0, R.Pozicije[1].Duljina);
+    const int xSpone =
+        R.xSpona.empty() ? 0 : L.X(SponaOznake(R, L.Vidljivo(0.66 * R.Lgrede, R.Lgrede)));
+    const bool lijevo = L.OznakeBezPreklapanja && !R.xSpona.empty() &&
+                        xP + pomak + 6 + th * SirinaTeksta(gornje) + pomak > xSpone - pomak;
     vodilica(xP, L.Y(yGor), yM);
-    OznakaPozicije(d, xP - pomak, yM - th + 2, 2,
-                   std::to_string(R.nGornja) + FiTekst(R.fiGornja) +
-                       "   L = " + F(0, R.Pozicije[1].Duljina),
-                   th);
+    OznakaPozicije(d, xP - pomak, yM - th + 2, 2, gornje, th, lijevo);
 
     if (!R.xSpona.empty()) {
-        xP = L.X(SponaOznake(R));
+        xP = xSpone;
         vodilica(xP, L.Y(c), yM);
         OznakaPozicije(d, xP - pomak, yM - th + 2, 3,
                        FiTekst(R.fiSpone) + "   " + std::to_string(R.nSpona) +
@@ -153,7 +175,7 @@ void TCrtanje::OznakePogleda() {
                        th);
     }
 
-    xP = L.X(0.36 * R.Lgrede);
+    xP = mjesto(0.36 * R.Lgrede);
     vodilica(xP, L.Y(y1), L.YOznakeDolje - th + 2);
     OznakaPozicije(d, xP - pomak, L.YOznakeDolje, 1,
                    std::to_string(R.nDonja) + FiTekst(R.fiDonja) +
@@ -175,14 +197,14 @@ void TCrtanje::KoteZona() {
     for (std::size_t i = 0; i < n; ++i) {
         const int xa = L.X(t[i]);
         const int xb = L.X(t[i + 1]);
-        KotaH(d, xa, xb, L.YKoteZona, F(1, t[i + 1] - t[i]), th);
+        KotaH(d, xa, xb, L.YKoteZona, F(1, t[i + 1] - t[i]), V.Kote);
         d.PostaviOlovku(BojaOznake, 1, "OZNAKE", false);
         if (i == 0 || i == n - 1)
             continue; // the supports carry no spacing
         const bool srednji = zone ? i == 2 : true;
         const double s = srednji ? R.sSredina : R.sLezaj;
-        d.Tekst((xa + xb) / 2, L.YKoteZona + th / 2 + 8, FiTekst(R.fiSpone) + "/" + F(1, s), 1, th,
-                false, false, BojaOznake);
+        d.Tekst((xa + xb) / 2, L.YKoteZona + V.Kote / 2 + 8, FiTekst(R.fiSpone) + "/" + F(1, s), 1,
+                V.Kote, false, false, BojaOznake);
     }
 }
 
@@ -190,18 +212,32 @@ void TCrtanje::KotaUkupno() {
     KotaH(d, L.X(0), L.X(R.Lgrede), L.YKoteUkupno,
           "L = " + F(1, R.Lgrede) + "   (svijetli raspon " + F(1, 100 * U.Lsv) + ", ležajevi " +
               F(1, U.bsup) + ")",
-          th);
+          V.Kote);
+}
+
+// Two zigzag lines across the beam where its middle is left out.
+void TCrtanje::Prekid() {
+    const int yt = L.Y(0) - V.th;
+    const int yb = L.Y(U.h) + V.th;
+    const int ym = (yt + yb) / 2;
+    const int z = V.th / 3;
+    d.PostaviOlovku(Crna, 1, "BETON", false);
+    for (const int x : {L.X(L.PrekidOd) + z, L.X(L.PrekidDo) - z})
+        d.Polilinija(
+            {{x, yt}, {x, ym - 2 * z}, {x + z, ym - z}, {x - z, ym + z}, {x, ym + 2 * z}, {x, yb}});
 }
 
 void TCrtanje::Oblici() {
+    const int th = V.th;
+    const int x0 = L.XOblika;
     d.PostaviOlovku(Crna, 1, "TEKST", false);
-    Natpis(d, 40, L.YOblika, "OBLIK ARMATURE", 0, Zaokruzi(1.2 * th), true);
+    Natpis(d, x0 + 40, L.YOblika, "OBLIK ARMATURE", 0, V.Dio, true);
 
     const auto oznaka = [&](int y, int broj, const TPozicija& P, const std::string& dodatak) {
-        OznakaPozicije(d, 40, y, broj,
+        OznakaPozicije(d, x0 + 40, y, broj,
                        std::to_string(P.Komada) + FiTekst(P.Promjer) + "   L = " + F(0, P.Duljina) +
                            " cm" + dodatak,
-                       th);
+                       V.Oznake);
     };
     const auto armatura = [&] { d.PostaviOlovku(BojaArmature, 3, "ARMATURA", false); };
     const auto kotiranje = [&] { d.PostaviOlovku(Crna, 1, "TEKST", false); };
@@ -215,11 +251,11 @@ void TCrtanje::Oblici() {
         const int yt = L.YPoz1 + th + 16;
         const int yb = yt + b;
         armatura();
-        UOblik(d, 80, 80 + a, yb, yt);
+        UOblik(d, x0 + 80, x0 + 80 + a, yb, yt);
         kotiranje();
-        Natpis(d, 74, (yt + yb) / 2, F(0, P.B), 2, th);
-        Natpis(d, 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, th);
-        Natpis(d, (80 + 80 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, th);
+        Natpis(d, x0 + 74, (yt + yb) / 2, F(0, P.B), 2, V.Kote);
+        Natpis(d, x0 + 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, V.Kote);
+        Natpis(d, x0 + (80 + 80 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, V.Kote);
     }
     // Position 2: legs down.
     {
@@ -230,11 +266,11 @@ void TCrtanje::Oblici() {
         const int yt = L.YPoz2 + 2 * th + 24;
         const int yb = yt + b;
         armatura();
-        UOblik(d, 80, 80 + a, yt, yb);
+        UOblik(d, x0 + 80, x0 + 80 + a, yt, yb);
         kotiranje();
-        Natpis(d, (80 + 80 + a) / 2, yt - th / 2 - 6, F(0, P.A), 1, th);
-        Natpis(d, 74, (yt + yb) / 2, F(0, P.B), 2, th);
-        Natpis(d, 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, th);
+        Natpis(d, x0 + (80 + 80 + a) / 2, yt - th / 2 - 6, F(0, P.A), 1, V.Kote);
+        Natpis(d, x0 + 74, (yt + yb) / 2, F(0, P.B), 2, V.Kote);
+        Natpis(d, x0 + 80 + a + 6, (yt + yb) / 2, F(0, P.B), 0, V.Kote);
     }
     // Position 3: the closed stirrup with its two 135° hooks at the top-left corner.
     {
@@ -247,7 +283,7 @@ void TCrtanje::Oblici() {
         oznaka(L.YPoz3, 3, P, raspodjela);
         const int a = Zaokruzi(P.A * L.MjeriloSpone);
         const int b = Zaokruzi(P.B * L.MjeriloSpone);
-        const int x1 = 120;
+        const int x1 = x0 + 120;
         const int yt = L.YPoz3 + th + 22;
         const int yb = yt + b;
         const int k = Zaokruzi(0.7 * L.MjeriloSpone * std::min(P.C, P.A / 2));
@@ -256,23 +292,44 @@ void TCrtanje::Oblici() {
         d.Linija(x1, yt + 6, x1 + k, yt + 6 + k);
         d.Linija(x1 + 6, yt, x1 + 6 + k, yt + k);
         kotiranje();
-        Natpis(d, (x1 + x1 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, th);
-        Natpis(d, x1 + a + 8, (yt + yb) / 2, F(0, P.B), 0, th);
-        Natpis(d, x1 + a + 60, yt + th / 2, "kuke 2 {x} " + F(0, P.C) + " (135°)", 0,
-               Zaokruzi(0.85 * th));
+        Natpis(d, (x1 + x1 + a) / 2, yb + th / 2 + 6, F(0, P.A), 1, V.Kote);
+        Natpis(d, x1 + a + 8, (yt + yb) / 2, F(0, P.B), 0, V.Kote);
+        Natpis(d, x1 + a + 60, yt + th / 2, "kuke 2 {x} " + F(0, P.C) + " (135°)", 0, V.Biljeska);
     }
+}
+
+TCrtanje Crtanje(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 const TVisineNacrta& v, char separator) {
+    TCrtanje c{d, U, R, L, v, separator, U.cnom / 10, 0, 0, 0};
+    TNizD x1, x2, xGor;
+    RasporedSipki(U, R, c.y1, c.y2, c.yGor, x1, x2, xGor);
+    return c;
 }
 
 } // namespace
 
 int TRasporedNacrta::X(double v) const {
+    if (Prekinuto() && v >= PrekidDo)
+        return X0Pogleda + Zaokruzi((v - (PrekidDo - PrekidOd)) * MjeriloPogleda) + RazmakPrekida;
+    if (Prekinuto() && v > PrekidOd) // a place left out is drawn in the middle of the gap
+        return X0Pogleda + Zaokruzi(PrekidOd * MjeriloPogleda) + RazmakPrekida / 2;
     return X0Pogleda + Zaokruzi(v * MjeriloPogleda);
+}
+double TRasporedNacrta::Vidljivo(double v, double Lgrede) const {
+    if (!Prekinuto())
+        return v;
+    // kept a fifth of an end's length clear of the break lines
+    const double pola = Lgrede / 2;
+    if (v <= pola)
+        return v * 0.8 * PrekidOd / pola;
+    return Lgrede - (Lgrede - v) * 0.8 * (Lgrede - PrekidDo) / pola;
 }
 int TRasporedNacrta::Y(double w) const {
     return YGore + Zaokruzi(w * MjeriloPogleda);
 }
 
 TRasporedNacrta RasporedNacrta(const TUlaz& U, const TRez& R) {
+    constexpr int th = VisinaTekstaNacrta;
     TRasporedNacrta L;
     const double s = std::min(1240.0 / R.Lgrede, 4.0);
     L.SirinaLista = 1400;
@@ -303,22 +360,23 @@ TRasporedNacrta RasporedNacrta(const TUlaz& U, const TRez& R) {
 
 void CrtajNacrt(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
                 char separator) {
-    TCrtanje c{d, U, R, L, separator, U.cnom / 10, 0, 0, 0};
-    TNizD x1, x2, xGor;
-    RasporedSipki(U, R, c.y1, c.y2, c.yGor, x1, x2, xGor);
-
+    const TVisineNacrta v;
+    TCrtanje c = Crtanje(d, U, R, L, v, separator);
     c.Naslov();
-    c.Oslonci();
-    c.Greda();
-    c.Spone();
-    c.Sipke();
-    c.PresjekAA();
-    c.OznakePogleda();
-    c.KoteZona();
-    c.KotaUkupno();
+    c.Pogled();
     c.Oblici();
-    CrtajPresjek(d, L.OkvirPresjeka, U, R, "PRESJEK A-A", th, separator);
+    CrtajPresjek(d, L.OkvirPresjeka, U, R, "PRESJEK A-A", v.th, separator);
     CrtajIskaze(d, U, R, L, separator);
+}
+
+void CrtajPogled(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 const TVisineNacrta& v, char separator) {
+    Crtanje(d, U, R, L, v, separator).Pogled();
+}
+
+void CrtajOblike(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 const TVisineNacrta& v, char separator) {
+    Crtanje(d, U, R, L, v, separator).Oblici();
 }
 
 TSnimljenaSlika MetafileNacrta(const TUlaz& U, const TRez& R, char separator) {

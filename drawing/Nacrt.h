@@ -14,6 +14,17 @@ namespace trabion {
 constexpr int VisinaTekstaNacrta = 18; // th of the sheet
 constexpr double MjeriloDxf = 0.25;    // millimetres per drawing unit in the DXF file
 
+// The text heights of a sheet (em heights in drawing units) and the base of its spacings.
+struct TVisineNacrta {
+    int th = VisinaTekstaNacrta; // spacings around texts
+    int Naslov = 28;             // the sheet's title
+    int Dio = 22;                // the title of a part ("OBLIK ARMATURE")
+    int Oznake = 18;             // position marks and their texts
+    int Kote = 18;               // dimensions, lengths of the bar shapes
+    int Biljeska = 15;           // notes
+    int Ploca = 14;              // the slab's name in the elevation
+};
+
 // The layout of the sheet, in drawing units (y downward); MjeriloPogleda s in units per cm.
 struct TRasporedNacrta {
     int SirinaLista = 1400;
@@ -39,11 +50,23 @@ struct TRasporedNacrta {
     TPravokutnik OkvirPresjeka;
     int YTablice = 0;
     int VisinaReda = 0;
+    int XOblika = 0; // the bar shapes' left edge is XOblika + 40
+    // The top bars' mark turns its text to the left where it would run into the stirrups' mark.
+    bool OznakeBezPreklapanja = false;
+    // A break in the elevation: the part from PrekidOd to PrekidDo (cm) is left out and the two
+    // ends are drawn RazmakPrekida units apart. PrekidDo = 0: no break.
+    double PrekidOd = 0;
+    double PrekidDo = 0;
+    int RazmakPrekida = 0;
 
     // The elevation: v cm along the beam from the outer face of the left support, w cm below
     // the top face.
     int X(double v) const;
     int Y(double w) const;
+    bool Prekinuto() const { return PrekidDo > PrekidOd; }
+    // Where a place that v marks on the unbroken beam is drawn on the broken one: the left half
+    // moves into the left end, the right half into the right end. v itself without a break.
+    double Vidljivo(double v, double Lgrede) const;
 };
 
 TRasporedNacrta RasporedNacrta(const TUlaz& U, const TRez& R);
@@ -52,6 +75,13 @@ TRasporedNacrta RasporedNacrta(const TUlaz& U, const TRez& R);
 // shapes, the section A-A and the schedules. `separator` is the regional decimal separator of
 // the numbers shown.
 void CrtajNacrt(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L, char separator);
+
+// The parts of the sheet on their own: the elevation (supports, beam, stirrups, bars, the cut
+// A-A, marks, dimensions) and the bar shapes, with the text heights `v`.
+void CrtajPogled(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 const TVisineNacrta& v, char separator);
+void CrtajOblike(TRisac& d, const TUlaz& U, const TRez& R, const TRasporedNacrta& L,
+                 const TVisineNacrta& v, char separator);
 
 // The sheet picture: SirinaLista x VisinaLista, ObrisiPozadinu, then CrtajNacrt.
 TSnimljenaSlika MetafileNacrta(const TUlaz& U, const TRez& R, char separator);

@@ -6,9 +6,9 @@
 
 namespace trabion {
 
-enum class TPapir { A4, A3, A2 };
+enum class TPapir { A4, A3, A2, A1 };
 
-// "A4", "A3" or "A2"; nullopt for anything else.
+// "A4", "A3", "A2" or "A1"; nullopt for anything else.
 inline std::optional<TPapir> CitajPapir(std::string_view ime) {
     if (ime == "A4")
         return TPapir::A4;
@@ -16,7 +16,29 @@ inline std::optional<TPapir> CitajPapir(std::string_view ime) {
         return TPapir::A3;
     if (ime == "A2")
         return TPapir::A2;
+    if (ime == "A1")
+        return TPapir::A1;
     return std::nullopt;
+}
+
+// The paper's sides in millimetres (ISO 216), the longer first.
+struct TVelicinaPapira {
+    int Dulja = 0;
+    int Kraca = 0;
+};
+
+inline TVelicinaPapira MilimetriPapira(TPapir papir) {
+    switch (papir) {
+    case TPapir::A4:
+        return {297, 210};
+    case TPapir::A2:
+        return {594, 420};
+    case TPapir::A1:
+        return {841, 594};
+    case TPapir::A3:
+        break;
+    }
+    return {420, 297};
 }
 
 } // namespace trabion

@@ -28,14 +28,6 @@ struct TMjerilo {
     int Y(double y) const { return y0 + Zaokruzi(y * s); }
 };
 
-// Width in ems of a markup text in the drawings' regular font.
-double SirinaTeksta(const std::string& tekst) {
-    double sirina = 0;
-    for (char16_t c : PretvoriTekst(tekst))
-        sirina += SirinaZnaka(c, false);
-    return sirina;
-}
-
 // The break line across the flange end at section x.
 void Prekid(TRisac& d, const TMjerilo& m, double x, double hfRac) {
     const int xs = m.X(x);
@@ -47,10 +39,80 @@ void Prekid(TRisac& d, const TMjerilo& m, double x, double hfRac) {
         {{xs, yt}, {xs, ym - 6}, {xs + 6, ym - 3}, {xs - 6, ym + 3}, {xs, ym + 6}, {xs, yb}});
 }
 
+// What the drawing takes room for: the flanges as drawn, the marks' texts and the margins.
+struct TObris {
+    double LL = 0, LR = 0; // the flanges' widths, cm
+    double dL = 0, dR = 0; // as drawn
+    double W = 0;          // the drawn width, cm
+    std::string tekstSpone, tekstGornje, tekstDonje;
+    int lijevo = 0, gore = 0, dolje = 0;
+    int oznake = 0; // from the section's right edge to the end of the widest mark's text
+};
+
+TObris Obris(const TUlaz& U, const TRez& R, int th, char separator) {
+    const auto F1 = [separator](double v) { return FormatBroja(1, v, separator); };
+    const double bw = U.bw;
+    const double h = U.h;
+    TObris o;
+    double& LL = o.LL;
+    double& LR = o.LR;
+    // 1. Flange as drawn.
+    if (U.Presjek == 1) {
+        LL = R.beff1;
+        LR = R.beff2;
+        if (U.beffZad > 0)
+            LL = LR = (R.beff - bw) / 2;
+    } else if (U.Presjek == 2) {
+        LL = R.beff - bw;
+    }
+    const double Lmax = std::max(0.6 * h, 0.8 * bw);
+    o.dL = std::min(LL, Lmax);
+    o.dR = std::min(LR, Lmax);
+    o.W = o.dL + bw + o.dR;
+
+    // The texts of the three position marks: the fitting leaves room for the widest.
+    o.tekstSpone = FiTekst(R.fiSpone) + "/";
+    if (R.sLezaj < R.sSredina)
+        o.tekstSpone += F1(R.sLezaj) + " {crta} " + F1(R.sSredina);
+    else
+        o.tekstSpone += F1(R.sSredina);
+    o.tekstGornje = std::to_string(R.nGornja) + FiTekst(R.fiGornja);
+    o.tekstDonje = std::to_string(R.nDonja) + FiTekst(R.fiDonja);
+
+    o.lijevo = 2 * th + 54;
+    o.gore = Zaokruzi(1.6 * th) + th + 32;
+    o.dolje = 2 * th + 40;
+    // The mark texts start 30 + 2r + 6 units right of the section.
+    o.oznake = 30 + 2 * Zaokruzi(0.75 * th) + 6 +
+               static_cast<int>(
+                   std::ceil(th * std::max({SirinaTeksta(o.tekstGornje), SirinaTeksta(o.tekstSpone),
+                                            SirinaTeksta(o.tekstDonje)})));
+    return o;
+}
+
 } // namespace
+
+TVisinePresjeka VisinePresjeka(int th) {
+    return {Zaokruzi(1.25 * th), th, th, Zaokruzi(0.85 * th)};
+}
+
+TVelicinaPresjeka VelicinaPresjeka(const TUlaz& U, const TRez& R, double mjerilo,
+                                   const TVisinePresjeka& v, char separator) {
+    const TObris o = Obris(U, R, v.th, separator);
+    return {o.lijevo + static_cast<int>(std::ceil(o.W * mjerilo)) +
+                std::max(8 * v.th, o.oznake + 7),
+            o.gore + o.dolje + static_cast<int>(std::ceil(U.h * mjerilo))};
+}
 
 void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& R,
                   const std::string& naslov, int th, char separator) {
+    CrtajPresjek(d, p, U, R, naslov, VisinePresjeka(th), 0, separator);
+}
+
+void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& R,
+                  const std::string& naslov, const TVisinePresjeka& v, double mjerilo,
+                  char separator) {
+    const int th = v.th;
     const double bw = U.bw;
     const double h = U.h;
     const double c = U.cnom / 10;
@@ -62,61 +124,38 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     TNizD x1, x2, xGor;
     RasporedSipki(U, R, y1, y2, yGor, x1, x2, xGor);
 
-    // 1. Flange as drawn.
-    double LL = 0, LR = 0;
-    if (U.Presjek == 1) {
-        LL = R.beff1;
-        LR = R.beff2;
-        if (U.beffZad > 0)
-            LL = LR = (R.beff - bw) / 2;
-    } else if (U.Presjek == 2) {
-        LL = R.beff - bw;
-    }
-    const double Lmax = std::max(0.6 * h, 0.8 * bw);
-    const double dL = std::min(LL, Lmax);
-    const double dR = std::min(LR, Lmax);
-    const bool rezL = dL + 0.000001 < LL;
-    const bool rezR = dR + 0.000001 < LR;
-    const double W = dL + bw + dR;
+    const TObris o = Obris(U, R, th, separator);
+    const double dL = o.dL, dR = o.dR, W = o.W;
+    const bool rezL = dL + 0.000001 < o.LL;
+    const bool rezR = dR + 0.000001 < o.LR;
+    const std::string& tekstSpone = o.tekstSpone;
+    const std::string& tekstGornje = o.tekstGornje;
+    const std::string& tekstDonje = o.tekstDonje;
 
-    // The texts of the three position marks: the fitting leaves room for the widest.
-    std::string tekstSpone = FiTekst(R.fiSpone) + "/";
-    if (R.sLezaj < R.sSredina)
-        tekstSpone += F1(R.sLezaj) + " {crta} " + F1(R.sSredina);
-    else
-        tekstSpone += F1(R.sSredina);
-    const std::string tekstGornje = std::to_string(R.nGornja) + FiTekst(R.fiGornja);
-    const std::string tekstDonje = std::to_string(R.nDonja) + FiTekst(R.fiDonja);
-
-    // 2. Fitting.
-    const int lijevo = 2 * th + 54;
-    const int gore = Zaokruzi(1.6 * th) + th + 32;
-    const int dolje = 2 * th + 40;
-    const int aH = (p.Dolje - p.Gore) - gore - dolje;
+    // 2. Fitting, or the given scale centred the same way.
+    const int lijevo = o.lijevo;
+    const int gore = o.gore;
+    const int aH = (p.Dolje - p.Gore) - gore - o.dolje;
     const auto smjesti = [&](int desno) {
         const int aW = (p.Desno - p.Lijevo) - lijevo - desno;
         TMjerilo m;
-        m.s = std::min(aW / W, aH / h);
+        m.s = mjerilo > 0 ? mjerilo : std::min(aW / W, aH / h);
         m.x0 = Zaokruzi((aW - W * m.s) / 2 + dL * m.s) + lijevo + p.Lijevo;
         m.y0 = Zaokruzi((aH - h * m.s) / 2) + gore + p.Gore;
         return m;
     };
     TMjerilo m = smjesti(8 * th);
-    // The mark texts start 30 + 2r + 6 units right of the section. When the widest would run
-    // past the rectangle, the right margin takes all of it and a blank of 6 (+1 for the rounding
-    // of the section's edge), and the section moves left; pictures whose texts fit stay as
-    // they were.
-    const int oznake = 30 + 2 * Zaokruzi(0.75 * th) + 6 +
-                       static_cast<int>(std::ceil(
-                           th * std::max({SirinaTeksta(tekstGornje), SirinaTeksta(tekstSpone),
-                                          SirinaTeksta(tekstDonje)})));
+    // When the widest mark text would run past the rectangle, the right margin takes all of it
+    // and a blank of 6 (+1 for the rounding of the section's edge), and the section moves left;
+    // pictures whose texts fit stay as they were.
+    const int oznake = o.oznake;
     if (m.X(bw + dR) + oznake > p.Desno)
         m = smjesti(oznake + 6 + 1);
 
     // 3. Title.
     d.PostaviOlovku(Crna, 1, "TEKST", false);
-    d.Tekst((p.Lijevo + p.Desno) / 2, p.Gore + Zaokruzi(0.8 * th), naslov, 1, Zaokruzi(1.25 * th),
-            true, false, Crna);
+    d.Tekst((p.Lijevo + p.Desno) / 2, p.Gore + Zaokruzi(0.8 * th), naslov, 1, v.Naslov, true, false,
+            Crna);
 
     // 4. Concrete.
     std::vector<std::pair<double, double>> obris;
@@ -190,11 +229,11 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     }
 
     // 9. Dimensions.
-    KotaH(d, m.X(0), m.X(bw), m.Y(h) + th + 12, F1(bw), th);
-    KotaV(d, m.X(-dL) - th - 30, m.Y(0), m.Y(h), F1(h), th);
+    KotaH(d, m.X(0), m.X(bw), m.Y(h) + th + 12, F1(bw), v.Kote);
+    KotaV(d, m.X(-dL) - th - 30, m.Y(0), m.Y(h), F1(h), v.Kote);
     if (U.Presjek == 1 || U.Presjek == 2) {
-        KotaV(d, m.X(-dL) - 10, m.Y(0), m.Y(hf), F1(hf), th);
-        KotaH(d, m.X(-dL), m.X(bw + dR), m.Y(0) - th - 12, "beff = " + F1(R.beff), th);
+        KotaV(d, m.X(-dL) - 10, m.Y(0), m.Y(hf), F1(hf), v.Kote);
+        KotaH(d, m.X(-dL), m.X(bw + dR), m.Y(0) - th - 12, "beff = " + F1(R.beff), v.Kote);
     }
 
     // 10. Note line, with the pen of the last dimension.
@@ -203,8 +242,8 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     const std::string biljeska =
         std::string(RazrediBetona[razred]) + "  {crta}  " + OznakaCelika(U) +
         "  {crta}  c = " + FormatBroja(0, U.cnom, separator) + " mm  {crta}  mjere u cm";
-    d.Tekst((p.Lijevo + p.Desno) / 2, p.Dolje - th / 2 - 4, biljeska, 1, Zaokruzi(0.85 * th), false,
-            false, Crna);
+    d.Tekst((p.Lijevo + p.Desno) / 2, p.Dolje - th / 2 - 4, biljeska, 1, v.Biljeska, false, false,
+            Crna);
 }
 
 TSnimljenaSlika MetafilePresjeka(const TUlaz& U, const TRez& R, char separator) {

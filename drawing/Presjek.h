@@ -23,6 +23,29 @@ struct TPravokutnik {
 void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& R,
                   const std::string& naslov, int th, char separator);
 
+// The text heights of the section drawing; th is also the base of its spacings.
+struct TVisinePresjeka {
+    int Naslov = 0;
+    int th = 0; // position marks
+    int Kote = 0;
+    int Biljeska = 0;
+};
+// The heights the drawing above uses: the title 1.25 th, dimensions th, the note line 0.85 th.
+TVisinePresjeka VisinePresjeka(int th);
+
+// The same with the heights `v`, at `mjerilo` drawing units per cm centred in p (0: fitted to p).
+void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& R,
+                  const std::string& naslov, const TVisinePresjeka& v, double mjerilo,
+                  char separator);
+
+// The room the drawing takes at `mjerilo` units per cm: title, dimensions, marks and note line.
+struct TVelicinaPresjeka {
+    int Sirina = 0;
+    int Visina = 0;
+};
+TVelicinaPresjeka VelicinaPresjeka(const TUlaz& U, const TRez& R, double mjerilo,
+                                   const TVisinePresjeka& v, char separator);
+
 // The section picture of the window and the report: 760 x 640, ObrisiPozadinu, then
 // CrtajPresjek with (0, 0, 760, 640), "PRESJEK A-A" and th = 20.
 constexpr int SirinaSlikePresjeka = 760;

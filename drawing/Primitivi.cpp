@@ -1,6 +1,8 @@
 #include "drawing/Primitivi.h"
 
 #include "foundation/BrojTekst.h"
+#include "markup/SirinaZnakova.h"
+#include "markup/Tekst.h"
 
 #include <cmath>
 
@@ -12,6 +14,13 @@ constexpr TBoja BojaKote = RGB(80, 80, 80);
 constexpr TBoja BojaOznake = RGB(192, 0, 0);
 constexpr TBoja Bijela = RGB(255, 255, 255);
 } // namespace
+
+double SirinaTeksta(const std::string& tekst) {
+    double sirina = 0;
+    for (char16_t c : PretvoriTekst(tekst))
+        sirina += SirinaZnaka(c, false);
+    return sirina;
+}
 
 int Zaokruzi(double x) {
     return static_cast<int>(std::nearbyint(x)); // the default rounding mode: half to even
@@ -39,14 +48,18 @@ void KotaV(TRisac& d, int x, int y1, int y2, const std::string& tekst, int h) {
     d.Tekst(x - h / 2 - 4, (y1 + y2) / 2, tekst, 1, h, false, true, Crna);
 }
 
-void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst, int h) {
+void OznakaPozicije(TRisac& d, int x, int y, int broj, const std::string& tekst, int h,
+                    bool tekstLijevo) {
     const int r = Zaokruzi(0.75 * h);
     d.PostaviOlovku(BojaOznake, 2, "OZNAKE", false);
     d.PostaviIspunu(true, Bijela);
     d.Krug(x + r, y, r);
     d.PostaviIspunu(false, Bijela);
     d.Tekst(x + r, y, std::to_string(broj), 1, h, true, false, BojaOznake);
-    d.Tekst(x + 2 * r + 6, y, tekst, 0, h, false, false, Crna);
+    if (tekstLijevo)
+        d.Tekst(x - 6, y, tekst, 2, h, false, false, Crna);
+    else
+        d.Tekst(x + 2 * r + 6, y, tekst, 0, h, false, false, Crna);
 }
 
 } // namespace trabion

@@ -66,10 +66,17 @@ std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std
                                               const TPostavkeIzlaza& postavke) {
     TImenaDatoteka imena;
     std::vector<std::string> greske;
+    // the sheets are numbered N/M among the designed positions
+    TPostavkeIzlaza lista = postavke;
+    lista.projekt = projekt.Naziv;
+    lista.list = 0;
+    lista.listova = int(std::count_if(projekt.Pozicije.begin(), projekt.Pozicije.end(),
+                                      [](const TPozicijaProjekta& P) { return ImaProracun(P); }));
     for (const TPozicijaProjekta& P : projekt.Pozicije) {
         if (!ImaProracun(P))
             continue;
-        for (std::string& g : PisiDatotekePozicije(P.Ulaz, P.Rez, mapa, formati, postavke, imena))
+        ++lista.list;
+        for (std::string& g : PisiDatotekePozicije(P.Ulaz, P.Rez, mapa, formati, lista, imena))
             greske.push_back(P.Ulaz.Oznaka + ": " + std::move(g));
     }
     return greske;

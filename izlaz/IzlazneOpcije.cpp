@@ -19,17 +19,35 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
         {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiSvgNacrta">},
         {"--pdf-presjek",
          "Greška pri izvozu presjeka u PDF: ", IzModulaQtNaPapir<"PisiPdfPresjeka">},
-        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtNaPapir<"PisiPdfNacrta">},
+        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtList<"PisiPdfNacrta">},
+        {"--dxf-mjerilo", "Greška pri izvozu nacrta u mjerilu u DXF: ", IzvozDxfMjerila},
     };
     return opcije;
+}
+
+TZaglavlje ZaglavljeIzlaza(const TUlaz& U, const TPostavkeIzlaza& postavke) {
+    TZaglavlje z = ZaglavljeGrede(U);
+    z.Projekt = postavke.projekt;
+    if (postavke.listova > 0) {
+        z.List = postavke.list;
+        z.Listova = postavke.listova;
+    }
+    return z;
+}
+
+void IzvozDxfMjerila(const TUlaz& U, const TRez& R, const std::string& put,
+                     const TPostavkeIzlaza& postavke) {
+    SpremiDxfMjerila(U, R, ZaglavljeIzlaza(U, postavke), postavke.papir, put, postavke.separator);
 }
 
 void PisiIzlaz(const IzlaznaOpcija& opcija, const TUlaz& U, const TRez& R, const std::string& put,
                const TPostavkeIzlaza& postavke) {
     if (const auto* pisi = std::get_if<TPisi>(&opcija.pisi))
         (*pisi)(U, R, put, postavke.separator);
+    else if (const auto* naPapir = std::get_if<TPisiNaPapir>(&opcija.pisi))
+        (*naPapir)(U, R, put, postavke.separator, postavke.papir);
     else
-        std::get<TPisiNaPapir>(opcija.pisi)(U, R, put, postavke.separator, postavke.papir);
+        std::get<TPisiList>(opcija.pisi)(U, R, put, postavke);
 }
 
 } // namespace trabion

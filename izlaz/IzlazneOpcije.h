@@ -4,6 +4,7 @@
 // entry point in cli/qt/FunkcijeModula.cpp.
 #pragma once
 
+#include "drawing/NacrtMjerilo.h"
 #include "drawing/Papir.h"
 #include "engine/Zapisi.h"
 
@@ -18,22 +19,36 @@ namespace trabion {
 struct TPostavkeIzlaza {
     char separator = '.'; // numbers shown on pictures and in the report; files keep their syntax
     TPapir papir = TPapir::A3; // printed pages
+    // A project's sheet: its name, and this sheet's number of listova (0: a single beam's 1/1).
+    std::string projekt;
+    int list = 0;
+    int listova = 0;
 };
 
 using TPisi = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 using TPisiNaPapir = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                               TPapir papir);
+// A sheet with a title block, which takes every setting.
+using TPisiList = void (*)(const TUlaz& U, const TRez& R, const std::string& put,
+                           const TPostavkeIzlaza& postavke);
 
 struct IzlaznaOpcija {
     std::string_view ime; // e.g. "--dxf"
     std::string_view
         prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
-    std::variant<TPisi, TPisiNaPapir> pisi;
+    std::variant<TPisi, TPisiNaPapir, TPisiList> pisi;
 };
 
 // In the order the usage text lists them. An output that draws with Qt is a C-linkage function of
 // trabion-cli's Qt module, registered as IzModulaQt<"ItsName"> (ModulQt.h).
 const std::vector<IzlaznaOpcija>& IzlazneOpcije();
+
+// The title block of a beam's sheet with the project's data of `postavke`.
+TZaglavlje ZaglavljeIzlaza(const TUlaz& U, const TPostavkeIzlaza& postavke);
+
+// The sheet to scale as DXF (--dxf-mjerilo).
+void IzvozDxfMjerila(const TUlaz& U, const TRez& R, const std::string& put,
+                     const TPostavkeIzlaza& postavke);
 
 // Writes the output of `opcija` into `put` with the settings it takes.
 void PisiIzlaz(const IzlaznaOpcija& opcija, const TUlaz& U, const TRez& R, const std::string& put,

@@ -36,11 +36,18 @@ template <std::size_t N> struct TImeFunkcije {
 };
 
 // A table entry's writer for a function of the module: IzModulaQt<"PisiPngPresjeka">, and
-// IzModulaQtNaPapir<"PisiPdfNacrta"> for one that prints on paper.
+// IzModulaQtNaPapir<"PisiPdfPresjeka"> for one that prints on paper,
+// IzModulaQtList<"PisiPdfNacrta"> for a sheet with a title block.
 template <TImeFunkcije ime>
 void IzModulaQt(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     static const auto pisi = reinterpret_cast<TPisi>(FunkcijaModulaQt(ime.z));
     pisi(U, R, put, separator);
+}
+template <TImeFunkcije ime>
+void IzModulaQtList(const TUlaz& U, const TRez& R, const std::string& put,
+                    const TPostavkeIzlaza& postavke) {
+    static const auto pisi = reinterpret_cast<TPisiList>(FunkcijaModulaQt(ime.z));
+    pisi(U, R, put, postavke);
 }
 template <TImeFunkcije ime>
 void IzModulaQtNaPapir(const TUlaz& U, const TRez& R, const std::string& put, char separator,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,7 +39,12 @@ TEST_F(NaredbeProjekta, SheetPerDesignedPositionIntoTheChosenFolder) {
     dijalozi.Mapa = mapa.path();
     w->NacrtiProjektaClick();
     EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files),
-              QStringList({QStringLiteral("POZ_411.dxf"), QStringLiteral("POZ_412.dxf")}));
+              QStringList({QStringLiteral("POZ_411.dxf"), QStringLiteral("POZ_411_mjerilo.dxf"),
+                           QStringLiteral("POZ_412.dxf"), QStringLiteral("POZ_412_mjerilo.dxf")}));
+    // the sheets to scale are numbered among the designed positions
+    QFile drugi(mapa.filePath(QStringLiteral("POZ_412_mjerilo.dxf")));
+    ASSERT_TRUE(drugi.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(drugi.readAll().contains("\r\n2/2\r\n"));
     ASSERT_EQ(dijalozi.Poruke.size(), 1u);
     const QString obavijest = dijalozi.Poruke[0].Tekst;
     EXPECT_TRUE(obavijest.startsWith(QStringLiteral("Nacrta spremljenih u mapu ") + mapa.path() +
@@ -49,6 +55,27 @@ TEST_F(NaredbeProjekta, SheetPerDesignedPositionIntoTheChosenFolder) {
     // Every position was designed: the list shows their signs.
     EXPECT_EQ(w->Dokument().Projekt.Pozicije[0].Stanje, StanjePozicije::Zadovoljava);
     EXPECT_EQ(w->Dokument().Projekt.Pozicije[2].Stanje, StanjePozicije::NeispravanUlaz);
+}
+
+TEST_F(NaredbeProjekta, SheetsToScaleOfEveryDesignedPositionInOnePdf) {
+    const QString pdf = mapa.filePath(QStringLiteral("nacrti.pdf"));
+    dijalozi.Odgovor = pdf;
+    dijalozi.Stavka = 1; // A4
+    w->NacrtiProjektaPdfClick();
+    ASSERT_EQ(dijalozi.Pitanja.size(), 1u);
+    EXPECT_EQ(dijalozi.Pitanja[0].Ime, QStringLiteral("projekt_nacrti.pdf"));
+    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
+    EXPECT_TRUE(dijalozi.Poruke[0].Tekst.startsWith(
+        QStringLiteral("Nacrti projekta su spremljeni u PDF:\n") + pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(Broj(tekst, QStringLiteral("Armaturni nacrt grede POZ 41")), 2)
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("1/2")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("2/2")));
 }
 
 TEST_F(NaredbeProjekta, OneModelWithEveryDesignedBeam) {

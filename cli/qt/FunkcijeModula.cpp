@@ -33,9 +33,13 @@ void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char
                      TPapir papir) {
     trabion::PisiPdfPresjeka(U, R, put, separator, papir);
 }
-void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                   TPapir papir) {
-    trabion::PisiPdfNacrta(U, R, put, separator, papir);
+void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put,
+                   const trabion::TPostavkeIzlaza& postavke) {
+    trabion::PisiPdfNacrta(U, R, put, postavke);
+}
+void PisiPdfNacrtaProjekta(const TProjekt& projekt, const std::string& put, char separator,
+                           TPapir papir) {
+    trabion::PisiPdfNacrtaProjekta(projekt, put, separator, papir);
 }
 void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     trabion::PisiDocx(U, R, put, separator);

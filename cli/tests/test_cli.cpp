@@ -162,7 +162,7 @@ TEST(TrabionCli, NeispravanUlaz) {
              Slucaj{"fyk=-1 h=10",
                     "Provjerite geometriju: raspon i ležaj > 0, bw >= 15 cm, h >= 20 cm.\n"},
              Slucaj{"KlasaCementa=X gamaC=0", koeficijenti},
-             Slucaj{"--papir A5 --pdf-nacrt x.pdf", "Opcija --papir prima A4, A3 ili A2.\n"},
+             Slucaj{"--papir A5 --pdf-nacrt x.pdf", "Opcija --papir prima A4, A3, A2 ili A1.\n"},
              Slucaj{"--papir", "Opcija --papir traži vrijednost.\n"},
          }) {
         const Izlaz iz = Pokreni(s.argumenti, "LC_ALL=C timeout 20");
@@ -225,16 +225,20 @@ TEST(TrabionCli, PdfNacrtaIPresjekaNaPapiru) {
         std::smatch m;
         return std::regex_search(info, m, std::regex("Page size: +(.*)")) ? m[1].str() : info;
     };
+    // the sheet to scale: landscape, A4 portrait
     Izlaz iz = Pokreni("--pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
-    EXPECT_EQ(velicina(nacrt), "842 x 1191 pts (A3)");
+    EXPECT_EQ(velicina(nacrt), "1191 x 842 pts (A3)");
     iz = Pokreni("--papir A4 --pdf-nacrt '" + nacrt + "' --pdf-presjek '" + presjek + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
     EXPECT_EQ(velicina(nacrt), "595 x 842 pts (A4)");
     EXPECT_EQ(velicina(presjek), "842 x 595 pts (A4)");
     iz = Pokreni("--pdf-nacrt '" + nacrt + "' --papir A2");
     ASSERT_EQ(iz.status, 0) << iz.err;
-    EXPECT_EQ(velicina(nacrt), "1191 x 1684 pts (A2)");
+    EXPECT_EQ(velicina(nacrt), "1684 x 1191 pts (A2)");
+    iz = Pokreni("--pdf-nacrt '" + nacrt + "' --papir A1");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_EQ(velicina(nacrt), "2384 x 1684 pts (A1)");
     std::filesystem::remove_all(mapa);
 }
 
@@ -675,4 +679,52 @@ TEST(TrabionCli, UporabaNavodiTerete) {
     const Izlaz iz = Pokreni("--help");
     EXPECT_NE(iz.out.find("[--teret \"G|Q sila|dio IZNOS a [b]\" ...]"), std::string::npos)
         << iz.out;
+}
+
+// Every designed position's sheet to scale, one page each, numbered N/M among the designed
+// positions; the project's name in the title block.
+TEST(TrabionCli, NacrtiProjektaUPdf) {
+    const PrivremenaDatoteka projekt("nacrti.trabion", R"({
+  "format": "trabion-projekt", "verzija": 1, "naziv": "Kat 4",
+  "pozicije": [
+    {"Oznaka": "POZ 401", "Lsv": 2},
+    {"Oznaka": "POZ 402", "h": 10},
+    {"Oznaka": "POZ 403", "Lsv": 5},
+    {"Oznaka": "POZ 404", "Lsv": 14, "h": 100, "bw": 40}
+  ]
+})");
+    const auto pdf =
+        std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_nacrti.pdf");
+    const Izlaz iz = Pokreni("--projekt " + projekt.Argument() + " --papir A4 --pdf-nacrti '" +
+                             pdf.string() + "'");
+    EXPECT_EQ(iz.status, 2) << iz.err; // POZ 402 is not a valid input
+    EXPECT_TRUE(
+        std::regex_search(Ispis("pdfinfo '" + pdf.string() + "'"), std::regex("Pages: +3\n")));
+    const struct {
+        int stranica;
+        const char* oznaka;
+    } listovi[] = {{1, "POZ 401"}, {2, "POZ 403"}, {3, "POZ 404"}};
+    for (const auto& l : listovi) {
+        const std::string n = std::to_string(l.stranica);
+        const std::string tekst =
+            Ispis("pdftotext -raw -f " + n + " -l " + n + " '" + pdf.string() + "' -");
+        EXPECT_NE(tekst.find(n + "/3"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find(std::string("Armaturni nacrt grede ") + l.oznaka), std::string::npos)
+            << tekst;
+        EXPECT_NE(tekst.find("Kat 4"), std::string::npos) << tekst;
+    }
+    std::filesystem::remove(pdf);
+}
+
+// The sheet to scale as DXF R12 in paper millimetres: the extents of A3 landscape.
+TEST(TrabionCli, DxfUMjerilu) {
+    const auto dxf =
+        std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_mjerilo.dxf");
+    const Izlaz iz = Pokreni("--dxf-mjerilo '" + dxf.string() + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string sadrzaj = Procitaj(dxf);
+    EXPECT_NE(sadrzaj.find("$EXTMAX\r\n10\r\n420.0\r\n20\r\n297.0\r\n"), std::string::npos);
+    EXPECT_NE(sadrzaj.find("ANSI_1250"), std::string::npos);
+    EXPECT_NE(sadrzaj.find("Armaturni nacrt grede POZ 411"), std::string::npos);
+    std::filesystem::remove(dxf);
 }

@@ -28,6 +28,8 @@ GREDE = {
 # GUIDs and the moment of writing change at every export.
 GUID = re.compile(r"^(#\d+=IFC[A-Z0-9]+\()'[0-9A-Za-z_$]{22}'", re.M)
 VRIJEME = re.compile(r"(FILE_NAME\('[^']*',)'[^']*'")
+# The title block of the sheet to scale is dated.
+DATUM = re.compile(rb"\r\n\d{1,2}\. \d{1,2}\. \d{4}\.\r\n")
 
 
 def ifc(put):
@@ -56,7 +58,8 @@ def izlazi(cli, argumenti, mapa):
                           check=True)
     subprocess.run([cli, *argumenti, "--dxf", put("nacrt.dxf"), "--ifc", put("model.ifc"),
                     "--docx", put("izvjestaj.docx"), "--emf-nacrt", put("nacrt.emf"),
-                    "--emf-presjek", put("presjek.emf"), "--svg-nacrt", put("nacrt.svg")],
+                    "--emf-presjek", put("presjek.emf"), "--svg-nacrt", put("nacrt.svg"),
+                    "--dxf-mjerilo", put("nacrt_mjerilo.dxf")],
                    capture_output=True, env=okolina, check=True)
     return {
         "sazetak.txt": sazetak.stdout,
@@ -67,6 +70,7 @@ def izlazi(cli, argumenti, mapa):
         "nacrt.emf": open(put("nacrt.emf"), "rb").read(),
         "presjek.emf": open(put("presjek.emf"), "rb").read(),
         "nacrt.svg": open(put("nacrt.svg"), "rb").read(),
+        "nacrt_mjerilo.dxf": DATUM.sub(b"\r\nDATUM\r\n", open(put("nacrt_mjerilo.dxf"), "rb").read()),
     }
 
 

@@ -1,13 +1,13 @@
 #include "drawing/qt/PdfNacrta.h"
 
 #include "drawing/Nacrt.h"
+#include "drawing/NacrtMjerilo.h"
 #include "drawing/qt/CanvasRisac.h"
 #include "drawing/qt/Slike.h"
 #include "foundation/BrojTekst.h"
 #include "foundation/ZapisDatoteke.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -102,6 +102,8 @@ QPageSize VelicinaPapira(TPapir papir) {
         return QPageSize(QPageSize::A4);
     case TPapir::A2:
         return QPageSize(QPageSize::A2);
+    case TPapir::A1:
+        return QPageSize(QPageSize::A1);
     case TPapir::A3:
         break;
     }
@@ -121,7 +123,7 @@ std::string TekstMjerila(double mjerilo, char separator) {
 }
 
 std::string DanasnjiDatum() {
-    return QDate::currentDate().toString(QStringLiteral("d. M. yyyy.")).toStdString();
+    return DatumLista();
 }
 
 bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,

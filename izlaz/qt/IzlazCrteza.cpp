@@ -4,8 +4,11 @@
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/ListMjerila.h"
 #include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
+
+#include <algorithm>
 
 namespace trabion {
 
@@ -52,9 +55,27 @@ void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char
     SpremiPdf(MetafilePresjeka(U, R, separator), NatpisJedneGrede(U, separator), papir, put);
 }
 
-void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                   TPapir papir) {
-    SpremiPdf(MetafileNacrta(U, R, separator), NatpisJedneGrede(U, separator), papir, put);
+void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put,
+                   const TPostavkeIzlaza& postavke) {
+    SpremiPdfMjerila({{&U, &R, ZaglavljeIzlaza(U, postavke)}}, postavke.papir, postavke.separator,
+                     put);
+}
+
+void PisiPdfNacrtaProjekta(const TProjekt& projekt, const std::string& put, char separator,
+                           TPapir papir) {
+    TPostavkeIzlaza postavke;
+    postavke.projekt = projekt.Naziv;
+    postavke.listova =
+        int(std::count_if(projekt.Pozicije.begin(), projekt.Pozicije.end(),
+                          [](const TPozicijaProjekta& P) { return ImaProracun(P); }));
+    std::vector<TListZaIspis> listovi;
+    for (const TPozicijaProjekta& P : projekt.Pozicije) {
+        if (!ImaProracun(P))
+            continue;
+        ++postavke.list;
+        listovi.push_back({&P.Ulaz, &P.Rez, ZaglavljeIzlaza(P.Ulaz, postavke)});
+    }
+    SpremiPdfMjerila(listovi, papir, separator, put);
 }
 
 } // namespace trabion

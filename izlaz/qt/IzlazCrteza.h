@@ -5,6 +5,8 @@
 
 #include "drawing/Papir.h"
 #include "engine/Zapisi.h"
+#include "izlaz/IzlazneOpcije.h"
+#include "projekt/Projekt.h"
 
 #include <string>
 
@@ -23,7 +25,14 @@ void PisiSvgNacrta(const TUlaz& U, const TRez& R, const std::string& put, char s
 // One printed page on `papir`, dated today, without a project name.
 void PisiPdfPresjeka(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                      TPapir papir);
-void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put, char separator,
-                   TPapir papir);
+
+// The sheet to scale on one page of the settings' paper, its title block from ZaglavljeIzlaza.
+void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put,
+                   const TPostavkeIzlaza& postavke);
+
+// Every designed position's sheet to scale, one page each, numbered N/M in the title blocks
+// ("Nacrti u PDF", --pdf-nacrti).
+void PisiPdfNacrtaProjekta(const TProjekt& projekt, const std::string& put, char separator,
+                           TPapir papir);
 
 } // namespace trabion

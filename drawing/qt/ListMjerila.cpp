@@ -1,0 +1,71 @@
+#include "drawing/qt/ListMjerila.h"
+
+#include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/Slike.h"
+#include "foundation/ZapisDatoteke.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace trabion {
+
+namespace {
+
+QPageSize StranicaPapira(TPapir papir) {
+    const TVelicinaPapira mm = MilimetriPapira(papir);
+    return QPageSize(QSizeF(mm.Kraca, mm.Dulja), QPageSize::Millimeter);
+}
+
+} // namespace
+
+bool IspisiListoveMjerila(QPagedPaintDevice& uredjaj, const std::vector<TListZaIspis>& listovi,
+                          char separator) {
+    const QSizeF mm = uredjaj.pageLayout().pageSize().size(QPageSize::Millimeter);
+    const TVelicinaPapira papir{int(std::lround(std::max(mm.width(), mm.height()))),
+                                int(std::lround(std::min(mm.width(), mm.height())))};
+    // the layout turns the paper as RasporedListaMjerila does
+    uredjaj.setPageOrientation(papir.Kraca <= 210 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&uredjaj))
+        return false;
+    // The painter starts at the corner of the printable area; the layout counts from the paper's.
+    const QPageLayout stranica = uredjaj.pageLayout();
+    const int dpi = uredjaj.logicalDpiX();
+    p.translate(stranica.fullRectPixels(dpi).topLeft() - stranica.paintRectPixels(dpi).topLeft());
+    const double pikselaPoJedinici = dpi / 25.4 * JedinicaLista;
+    p.scale(pikselaPoJedinici, pikselaPoJedinici);
+    TCanvasRisac risac(p);
+    for (std::size_t i = 0; i < listovi.size(); ++i) {
+        if (i > 0 && !uredjaj.newPage())
+            return false;
+        const TListZaIspis& l = listovi[i];
+        const TListMjerila L = RasporedListaMjerila(*l.U, *l.R, papir, separator);
+        CrtajListMjerila(risac, *l.U, *l.R, L, l.Zaglavlje, separator);
+    }
+    return p.end();
+}
+
+void SpremiPdfMjerila(const std::vector<TListZaIspis>& listovi, TPapir papir, char separator,
+                      const std::string& put) {
+    OsigurajAplikaciju();
+    QByteArray bajtovi;
+    QBuffer buf(&bajtovi);
+    buf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buf);
+        pdf.setCreator(QStringLiteral("Trabion " TRABION_VERZIJA));
+        if (!listovi.empty())
+            pdf.setTitle(QString::fromStdString("Armaturni nacrt grede " +
+                                                listovi.front().Zaglavlje.Oznaka));
+        pdf.setPageSize(StranicaPapira(papir));
+        if (!IspisiListoveMjerila(pdf, listovi, separator))
+            throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PDF nije izrađen");
+    }
+    ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
+}
+
+} // namespace trabion
