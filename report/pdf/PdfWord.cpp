@@ -118,9 +118,13 @@ void TPdfWord::ScreenUpdating(bool v) {
     if (v == !bezAzuriranja_)
         return;
     QTextCursor blok(&doc_);
-    if (v)
+    if (v) {
+        // Each block keeps its shaped text after the layout, so that painting the pages does
+        // not shape every line again.
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
+            b.layout()->setCacheEnabled(true);
         blok.endEditBlock();
-    else
+    } else
         blok.beginEditBlock();
     bezAzuriranja_ = !v;
 }
