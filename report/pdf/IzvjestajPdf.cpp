@@ -19,27 +19,55 @@ namespace trabion {
 
 namespace {
 
-// Moves a title or heading that ends a page to the next one, with the paragraph after it. The
-// rest of the document is laid out again after each move, as the pages after it shift.
+// A page break forced before a block (a heading already moved, or the break typed after the block
+// before it) starts the pages after it afresh: where their lines fall on a page no longer depends
+// on anything before it.
+bool ZapocinjeStranicu(const QTextBlock& b) {
+    return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+           (b.previous().isValid() &&
+            (b.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
+}
+
+// Moves a title or heading that ends a page to the next one, with the paragraph after it. A move
+// shifts the pages only up to the next forced break, so each pass moves the first such heading
+// between every two forced breaks and lays the document out once: the passes are as many as the
+// most headings moved between two breaks, not as many as the headings moved in all.
 void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
     QAbstractTextDocumentLayout* raspored = doc.documentLayout();
     const auto stranica = [&](double y) { return int(std::floor(y / visinaStranice)); };
-    for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
-        if (!TPdfWord::DrziUzSljedeci(b.blockFormat()))
-            continue;
-        const QTextBlock sljedeci = b.next();
-        const QRectF naslov = raspored->blockBoundingRect(b);
-        const QRectF tekst = raspored->blockBoundingRect(sljedeci);
-        const QTextLayout* linije = sljedeci.layout();
-        const double prvaLinija =
-            tekst.top() + (linije->lineCount() > 0 ? linije->lineAt(0).rect().bottom() : 0);
-        if (stranica(naslov.top()) == stranica(prvaLinija))
-            continue;
-        QTextCursor c(b);
-        QTextBlockFormat f;
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        c.mergeBlockFormat(f);
-        doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
+    for (;;) {
+        QTextCursor izmjene(&doc);
+        izmjene.beginEditBlock();
+        int prvi = -1;         // the first heading moved in this pass
+        bool pomaknut = false; // a heading moved since the last forced break
+        for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+            const bool naPocetku = ZapocinjeStranicu(b);
+            if (naPocetku)
+                pomaknut = false;
+            // a heading that already starts a page stays where it is
+            if (pomaknut || naPocetku || !TPdfWord::DrziUzSljedeci(b.blockFormat()))
+                continue;
+            const QTextBlock sljedeci = b.next();
+            const QRectF naslov = raspored->blockBoundingRect(b);
+            const QRectF tekst = raspored->blockBoundingRect(sljedeci);
+            const QTextLayout* linije = sljedeci.layout();
+            const double prvaLinija =
+                tekst.top() + (linije->lineCount() > 0 ? linije->lineAt(0).rect().bottom() : 0);
+            if (stranica(naslov.top()) == stranica(prvaLinija))
+                continue;
+            QTextCursor c(b);
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.mergeBlockFormat(f);
+            pomaknut = true;
+            if (prvi < 0)
+                prvi = b.position();
+        }
+        if (prvi >= 0)
+            doc.markContentsDirty(prvi, doc.characterCount() - prvi);
+        izmjene.endEditBlock();
+        if (prvi < 0)
+            return;
     }
 }
 

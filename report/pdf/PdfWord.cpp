@@ -118,9 +118,13 @@ void TPdfWord::ScreenUpdating(bool v) {
     if (v == !bezAzuriranja_)
         return;
     QTextCursor blok(&doc_);
-    if (v)
+    if (v) {
+        // Each block keeps its shaped text after the layout, so that painting the pages does
+        // not shape every line again.
+        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
+            b.layout()->setCacheEnabled(true);
         blok.endEditBlock();
-    else
+    } else
         blok.beginEditBlock();
     bezAzuriranja_ = !v;
 }
@@ -209,11 +213,9 @@ int TPdfWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFi
     // the layout asks the picture's size as soon as its character goes in
     const QSizeF tocke(jedinice::TockeIzPiksela(vektorska->Velicina.width()),
                        jedinice::TockeIzPiksela(vektorska->Velicina.height()));
-    slike_.push_back({vektorska, tocke * tocka_, false, {}});
+    slike_.push_back({vektorska, tocke * tocka_, false, 0});
+    slike_.back().Polozaj = sel_.position();
     sel_.insertText(QString(QChar::ObjectReplacementCharacter), f);
-    QTextCursor& znak = slike_.back().Znak;
-    znak = sel_;
-    znak.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
     return id;
 }
 
@@ -243,10 +245,16 @@ void TPdfWord::Width(int slika, double tocke) {
     if (s.ZakljucanOmjer)
         s.Velicina.rheight() *= sirina / s.Velicina.width();
     s.Velicina.setWidth(sirina);
+    QTextCursor znak(&doc_);
+    znak.setPosition(s.Polozaj);
+    znak.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    Provjeri(znak.charFormat().objectType() == TipSlike &&
+                 znak.charFormat().intProperty(SvojstvoSlike) == slika,
+             "Slika je pomaknuta tekstom upisanim ispred nje.");
     // the layout measures the object again once its format changes
     QTextCharFormat f;
     f.setProperty(SvojstvoSlike, slika);
-    s.Znak.mergeCharFormat(f);
+    znak.mergeCharFormat(f);
 }
 
 // The report adds tables only at an empty paragraph; the table goes in before it, so that

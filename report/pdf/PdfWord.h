@@ -66,7 +66,9 @@ class TPdfWord : public TWordOsnova {
         const TSlikaPdf* Slika; // the caller's, alive while the report is laid out and painted
         QSizeF Velicina;
         bool ZakljucanOmjer = false;
-        QTextCursor Znak; // selects the picture's object character
+        // The picture's object character; a cursor kept on it would be moved by every edit of
+        // the document, so the size is set before anything is typed ahead of it.
+        int Polozaj = 0;
     };
 
   private:

@@ -309,5 +309,21 @@ TEST(PdfWord, EmbedsOnlyVectorPictures) {
     EXPECT_EQ(word.Dokument().toPlainText(), QString(QChar::ObjectReplacementCharacter) + "\n");
 }
 
+// A picture is sized at its character as it went in; text typed ahead of it first has moved the
+// character, and the sizing is refused rather than applied to another one.
+TEST(PdfWord, SizesAPictureAtItsCharacter) {
+    QPdfWriter pisac(QStringLiteral("/dev/null"));
+    TPdfWord word(pisac);
+    word.DocumentsAdd();
+    const int tablica = word.TablesAdd(0, 1, 1);
+    const TSlikaPdf slika = TestnaSlika("");
+    const int prva = word.InlineShapesAddPicture(slika, false, true);
+    EXPECT_NO_THROW(word.Width(prva, 150));
+    const int druga = word.InlineShapesAddPicture(slika, false, true);
+    word.CellSelect(tablica, 1, 1);
+    word.TypeText(u"ispred slika");
+    EXPECT_THROW(word.Width(druga, 100), std::runtime_error);
+}
+
 } // namespace
 } // namespace trabion
