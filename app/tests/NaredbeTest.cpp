@@ -1,5 +1,6 @@
 #include "app/SlikaStranice.h"
 #include "app/UlaznaPloca.h"
+#include "app/tests/CitanjeDatoteke.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/ShemaOpterecenja.h"
@@ -24,10 +25,7 @@
 namespace trabion {
 namespace {
 
-QByteArray Procitaj(const QString& put) {
-    QFile f(put);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::Procitaj;
 
 QStringList Redovi(const TUlaznaPloca& w) {
     return w.MemoRezultati->toPlainText().split('\n');

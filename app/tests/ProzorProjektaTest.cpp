@@ -2,6 +2,7 @@
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
 #include "app/UlaznaPloca.h"
+#include "app/tests/CitanjeDatoteke.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
@@ -33,10 +34,7 @@
 namespace trabion {
 namespace {
 
-QByteArray Procitaj(const QString& put) {
-    QFile f(put);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::Procitaj;
 
 void Zapisi(const QString& put, const QByteArray& sadrzaj) {
     QFile f(put);

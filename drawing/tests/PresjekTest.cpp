@@ -38,7 +38,7 @@ template <class T> std::vector<T> Svi(const TSnimljenaSlika& s) {
     return v;
 }
 
-const TPoziv* NadjiTekst(const TSnimljenaSlika& s, const std::string& tekst) {
+const TPoziv* NadjiPozivTeksta(const TSnimljenaSlika& s, const std::string& tekst) {
     for (const TPoziv& p : s.Pozivi)
         if (const auto* t = std::get_if<poziv::Tekst>(&p.Oblik); t && t->Sadrzaj == tekst)
             return &p;
@@ -94,7 +94,7 @@ TEST(CrtajPresjek, RectangularScreenPictureFitting) {
     EXPECT_EQ(o[34], "Tekst 380 626 p=1 h=17 RGB(0,0,0) "
                      "\"C20/25  {crta}  B500B  {crta}  c = 25 mm  {crta}  mjere u cm\"");
     EXPECT_EQ(s.Pozivi[34].Stanje.Sloj, "KOTE");
-    EXPECT_EQ(NadjiTekst(s, "beff = 30"), nullptr);
+    EXPECT_EQ(NadjiPozivTeksta(s, "beff = 30"), nullptr);
     EXPECT_TRUE(Svi<poziv::Polilinija>(s).empty());
 }
 
@@ -123,8 +123,8 @@ TEST(CrtajPresjek, TSectionCutsAndBreaksTheFlange) {
     EXPECT_EQ(prekidi[1].Tocke.front(), (TTocka{600, 165}));
     // The flange dimension spans the drawn flange but reads the real beff.
     EXPECT_TRUE(Ima(s, "Linija 94 141 600 141"));
-    ASSERT_NE(NadjiTekst(s, "beff = 150"), nullptr);
-    EXPECT_NE(NadjiTekst(s, "15"), nullptr); // flange thickness
+    ASSERT_NE(NadjiPozivTeksta(s, "beff = 150"), nullptr);
+    EXPECT_NE(NadjiPozivTeksta(s, "15"), nullptr); // flange thickness
     // Position 2 stands above the flange for a T.
     EXPECT_TRUE(Ima(s, "Tekst 666 153 p=0 h=20 RGB(0,0,0) \"2{fi}12\""));
 }
@@ -141,12 +141,12 @@ TEST(CrtajPresjek, HalfTHasNoRightOverhang) {
     EXPECT_EQ(poligoni[0].Tocke[1].x, poligoni[0].Tocke[2].x);
     EXPECT_EQ(Svi<poziv::Polilinija>(s).size(), 1u); // 83 cm cut to 30: left break only
     EXPECT_EQ(Svi<poziv::Polilinija>(s)[0].Tocke[0].x, poligoni[0].Tocke[0].x);
-    EXPECT_NE(NadjiTekst(s, "beff = 113"), nullptr);
-    EXPECT_NE(NadjiTekst(s, "20"), nullptr);
+    EXPECT_NE(NadjiPozivTeksta(s, "beff = 113"), nullptr);
+    EXPECT_NE(NadjiPozivTeksta(s, "20"), nullptr);
     // Position 2 at the top bars' depth (not above the flange).
     const auto krugovi = Svi<poziv::Krug>(s);
-    EXPECT_NE(NadjiTekst(s, "2{fi}12"), nullptr);
-    EXPECT_EQ(std::get<poziv::Tekst>(NadjiTekst(s, "2{fi}12")->Oblik).y, krugovi[3].y);
+    EXPECT_NE(NadjiPozivTeksta(s, "2{fi}12"), nullptr);
+    EXPECT_EQ(std::get<poziv::Tekst>(NadjiPozivTeksta(s, "2{fi}12")->Oblik).y, krugovi[3].y);
 }
 
 TEST(CrtajPresjek, UncutFlangeHasNoBreakLine) {
@@ -168,8 +168,8 @@ TEST(CrtajPresjek, EqualSpacingsGiveOneSpacing) {
     test::ZadaniPrimjer(U, R);
     R.sLezaj = R.sSredina = 17.5;
     const TSnimljenaSlika s = Presjek(U, R, ',');
-    EXPECT_NE(NadjiTekst(s, "{fi}8/17,5"), nullptr);
-    EXPECT_NE(NadjiTekst(s, "beff = 196"), nullptr);
+    EXPECT_NE(NadjiPozivTeksta(s, "{fi}8/17,5"), nullptr);
+    EXPECT_NE(NadjiPozivTeksta(s, "beff = 196"), nullptr);
 }
 
 TEST(CrtajPresjek, SecondRowAndThinBarsAndStirrup) {
@@ -293,7 +293,7 @@ TEST(CrtajPresjek, MarkTextsStayInsideAWideSection) {
         R.sLezaj = 17.5;
         const TSnimljenaSlika dva = crtaj();
 
-        const TPoziv* spone = NadjiTekst(dva, "{fi}8/17.5 {crta} 30");
+        const TPoziv* spone = NadjiPozivTeksta(dva, "{fi}8/17.5 {crta} 30");
         ASSERT_NE(spone, nullptr);
         const auto& t = std::get<poziv::Tekst>(spone->Oblik);
         double sirina = 0;
@@ -301,9 +301,9 @@ TEST(CrtajPresjek, MarkTextsStayInsideAWideSection) {
             sirina += SirinaZnaka(c, false) * th;
         EXPECT_LE(t.x + sirina, p.Desno);
         // the whole column of marks moved with the section
-        const auto& t1 = std::get<poziv::Tekst>(NadjiTekst(jedan, "{fi}8/30")->Oblik);
+        const auto& t1 = std::get<poziv::Tekst>(NadjiPozivTeksta(jedan, "{fi}8/30")->Oblik);
         EXPECT_LT(t.x, t1.x);
-        EXPECT_EQ(std::get<poziv::Tekst>(NadjiTekst(dva, "3{fi}22")->Oblik).x, t.x);
+        EXPECT_EQ(std::get<poziv::Tekst>(NadjiPozivTeksta(dva, "3{fi}22")->Oblik).x, t.x);
         EXPECT_LT(Svi<poziv::Poligon>(dva)[0].Tocke[1].x, Svi<poziv::Poligon>(jedan)[0].Tocke[1].x);
         // the text that fits ended inside without any move
         double sirina1 = 0;

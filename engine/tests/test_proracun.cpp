@@ -80,8 +80,8 @@ TEST(ProracunGrede, ZadanaGreda) {
 
 namespace {
 
-const std::string Sidrenje = "- Duljina sidrenja na ležaju nije dovoljna – povećajte širinu "
-                             "ležaja ili dodajte vilice za sidrenje na ležaju.";
+const std::string SidrenjeKratko = "- Duljina sidrenja na ležaju nije dovoljna – povećajte širinu "
+                                   "ležaja ili dodajte vilice za sidrenje na ležaju.";
 const std::string Dvostruko =
     "- Presjek je dvostruko armiran (muEd > muLim) – razmotrite veću visinu presjeka.";
 const std::string Naprezanja = "- Prekoračena granična naprezanja u GSU.";
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  U.bsup = 15;
                                  U.g = 60;
                              },
-                             9, 16, 6, 3, 18, Sidrenje},
+                             9, 16, 6, 3, 18, SidrenjeKratko},
                       Slucaj{"PovratakNaZadnjiKojiJeStao",
                              [](TUlaz& U) {
                                  U.Presjek = 0;
@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  U.bsup = 15;
                                  U.g = 60;
                              },
-                             6, 22, 3, 3, 28, Dvostruko + "\r\n" + Sidrenje + "\r\n" + Naprezanja}),
+                             6, 22, 3, 3, 28,
+                             Dvostruko + "\r\n" + SidrenjeKratko + "\r\n" + Naprezanja}),
     [](const auto& info) { return std::string(info.param.ime); });
 
 TEST(ProracunGrede, PravokutniPresjekNemaPlocu) {

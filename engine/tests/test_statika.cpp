@@ -16,13 +16,13 @@ TTeretRaspona Dio(double w, double x1, double x2, bool promjenjivo = false) {
     return {false, w, x1, x2, promjenjivo};
 }
 
-struct Slucaj {
+struct SlucajStatike {
     const char* ime;
     TRaspon S;
     double RA, RB, M, x, K;
 };
 
-void PrintTo(const Slucaj& s, std::ostream* os) {
+void PrintTo(const SlucajStatike& s, std::ostream* os) {
     *os << s.ime;
 }
 
@@ -33,7 +33,7 @@ constexpr double xMjesovito = 1.5 + (RAMjesovito - 10 * 1.5 - 60) / 10;
 constexpr double MMjesovito =
     RAMjesovito * xMjesovito - 10 * xMjesovito * xMjesovito / 2 - 60 * (xMjesovito - 1.5);
 
-class StatikaRaspona : public ::testing::TestWithParam<Slucaj> {};
+class StatikaRaspona : public ::testing::TestWithParam<SlucajStatike> {};
 
 // Midspan deflection for unit EI by the unit-load method, Simpson's rule.
 double ProgibIntegracijom(const TRaspon& S) {
@@ -52,7 +52,7 @@ double ProgibIntegracijom(const TRaspon& S) {
 } // namespace
 
 TEST_P(StatikaRaspona, ReakcijeNajveciMomentIKoeficijentProgiba) {
-    const Slucaj& s = GetParam();
+    const SlucajStatike& s = GetParam();
     const TReakcije R = Reakcije(s.S);
     EXPECT_NEAR(R.RA, s.RA, 1e-9);
     EXPECT_NEAR(R.RB, s.RB, 1e-9);
@@ -71,31 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
     Primjeri, StatikaRaspona,
     ::testing::Values(
         // PL/4, P/2, 1/12
-        Slucaj{"SredisnjaSila", {6, {Sila(100, 3)}}, 50, 50, 150, 3, 1.0 / 12.0},
+        SlucajStatike{"SredisnjaSila", {6, {Sila(100, 3)}}, 50, 50, 150, 3, 1.0 / 12.0},
         // P·2/3 and P/3, P·L/3·2/3; K = (3L² − 4a²)/(48·L·(L − a)) at a = L/3
-        Slucaj{"SilaUTrecini", {6, {Sila(90, 2)}}, 60, 30, 120, 2, 23.0 / 288.0},
+        SlucajStatike{"SilaUTrecini", {6, {Sila(90, 2)}}, 60, 30, 120, 2, 23.0 / 288.0},
         // 30 kN with its resultant at 2.5 m; V = 0 at 1 + 17.5/10; K from the integral of
         // a(3L² − 4a²)/48 over the loaded part
-        Slucaj{"DioRaspona",
-               {6, {Dio(10, 1, 4)}},
-               17.5,
-               12.5,
-               17.5 * 2.75 - 10 * 1.75 * 1.75 / 2,
-               2.75,
-               (10.0 * (610.0 - 53.0) / 48.0) / ((17.5 * 2.75 - 10 * 1.75 * 1.75 / 2) * 36)},
-        Slucaj{"JednolikoPoCijelom", {5, {Dio(8, 0, 5)}}, 20, 20, 25, 2.5, 5.0 / 48.0},
+        SlucajStatike{"DioRaspona",
+                      {6, {Dio(10, 1, 4)}},
+                      17.5,
+                      12.5,
+                      17.5 * 2.75 - 10 * 1.75 * 1.75 / 2,
+                      2.75,
+                      (10.0 * (610.0 - 53.0) / 48.0) / ((17.5 * 2.75 - 10 * 1.75 * 1.75 / 2) * 36)},
+        SlucajStatike{"JednolikoPoCijelom", {5, {Dio(8, 0, 5)}}, 20, 20, 25, 2.5, 5.0 / 48.0},
         // the shear stays zero between the forces: the leftmost place
-        Slucaj{"DvijeJednakeSile", {6, {Sila(50, 2), Sila(50, 4)}}, 50, 50, 100, 2, 23.0 / 216.0},
-        Slucaj{"Mjesovito",
-               {6, {Dio(10, 0, 6), Sila(60, 1.5), Dio(20, 3, 5, true)}},
-               RAMjesovito,
-               30 + 15 + 40 * 4.0 / 6,
-               MMjesovito,
-               xMjesovito,
-               // superposition of the three closed forms
-               ((5.0 * 10 * 1296 / 384) + 60 * 1.5 * (108 - 9) / 48 +
-                20 * ((2 * 405.0 - 53.0) / 48 - 405.0 / 48)) /
-                   (MMjesovito * 36)}),
+        SlucajStatike{
+            "DvijeJednakeSile", {6, {Sila(50, 2), Sila(50, 4)}}, 50, 50, 100, 2, 23.0 / 216.0},
+        SlucajStatike{"Mjesovito",
+                      {6, {Dio(10, 0, 6), Sila(60, 1.5), Dio(20, 3, 5, true)}},
+                      RAMjesovito,
+                      30 + 15 + 40 * 4.0 / 6,
+                      MMjesovito,
+                      xMjesovito,
+                      // superposition of the three closed forms
+                      ((5.0 * 10 * 1296 / 384) + 60 * 1.5 * (108 - 9) / 48 +
+                       20 * ((2 * 405.0 - 53.0) / 48 - 405.0 / 48)) /
+                          (MMjesovito * 36)}),
     [](const auto& info) { return std::string(info.param.ime); });
 
 TEST(StatikaRaspona, ZrcaljeniRasponImaZamijenjeneReakcije) {

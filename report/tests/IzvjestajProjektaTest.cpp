@@ -38,7 +38,7 @@ TProjekt TriPozicije() {
     return p;
 }
 
-struct TSlike {
+struct TSlikeProjekta {
     TSlikaDatoteke Presjek{test::Emf(10000, 8000)};
     TSlikaDatoteke Nacrt{test::Png(350, 400)};
     std::vector<TSlikePozicije> Popis() const {
@@ -46,14 +46,14 @@ struct TSlike {
     }
 };
 
-TDocxDokument Projekt(const TProjekt& p, const TSlike& slike) {
+TDocxDokument Projekt(const TProjekt& p, const TSlikeProjekta& slike) {
     TDocxWord word;
     IzvjestajProjektaUWord(word, p, "16. 12. 2026.", slike.Popis(), ',');
     word.NumerirajStranice();
     return word.Dokument();
 }
 
-Linije Pojedinacni(const TPozicijaProjekta& P, const TSlike& slike) {
+Linije Pojedinacni(const TPozicijaProjekta& P, const TSlikeProjekta& slike) {
     TDocxWord word;
     IzvjestajUWord(word, P.Ulaz, P.Rez, {&slike.Presjek, &slike.Nacrt}, ',');
     return test::Tijelo(word.Dokument());
@@ -63,7 +63,7 @@ TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
     const TProjekt p = TriPozicije();
     ASSERT_TRUE(ImaProracun(p.Pozicije[0]) && ImaProracun(p.Pozicije[2]));
     ASSERT_EQ(p.Pozicije[1].Stanje, StanjePozicije::NeispravanUlaz);
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const TDocxDokument d = Projekt(p, slike);
     const Linije tijelo = test::Tijelo(d);
     ASSERT_GE(tijelo.size(), 5u);
@@ -116,7 +116,7 @@ TEST(IzvjestajProjekta, TitlePageListsEveryPosition) {
 // have a design.
 TEST(IzvjestajProjekta, TitlePageTotalsOfTheDesignedPositions) {
     const TProjekt p = TriPozicije();
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const Linije tijelo = test::Tijelo(Projekt(p, slike));
     const TRez& A = p.Pozicije[0].Rez;
     const TRez& C = p.Pozicije[2].Rez;
@@ -134,7 +134,7 @@ TEST(IzvjestajProjekta, TitlePageTotalsOfTheDesignedPositions) {
 
 // A merged cell is one <w:tc> spanning the grid columns, as wide as they are together.
 TEST(IzvjestajProjekta, MergedCellSpansTheGridColumns) {
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const TDocxDokument d = Projekt(TriPozicije(), slike);
     const std::string xml = DocxDocumentXml(d);
     const std::vector<int> sirine = SirineStupaca(d.Tablice[0]);
@@ -152,7 +152,7 @@ TEST(IzvjestajProjekta, MergedCellSpansTheGridColumns) {
 
 TEST(IzvjestajProjekta, EachDesignedPositionOnANewPageAsItsOwnReport) {
     const TProjekt p = TriPozicije();
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const Linije tijelo = test::Tijelo(Projekt(p, slike));
 
     Linije naslovi;
@@ -175,7 +175,7 @@ TEST(IzvjestajProjekta, EachDesignedPositionOnANewPageAsItsOwnReport) {
 }
 
 TEST(IzvjestajProjekta, PagesNumberedInTheFooter) {
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const TDocxDokument d = Projekt(TriPozicije(), slike);
     const std::string xml = DocxDocumentXml(d);
     // the reference opens the section's properties, before the page size
@@ -214,7 +214,7 @@ TEST(IzvjestajProjekta, UnnamedProjectAndNoPositions) {
     EXPECT_EQ(DocxDocumentXml(word.Dokument()).find("footerReference"), std::string::npos);
 }
 
-constexpr const char* Citac = R"(
+constexpr const char* CitacTablice = R"(
 import sys, docx
 d = docx.Document(sys.argv[1])
 t = d.tables[0]
@@ -233,12 +233,13 @@ print('FIELDS|' + '|'.join(x.strip() for x in f.xpath('.//w:fldSimple/@w:instr')
 TEST(IzvjestajProjekta, ReadsBackThroughPythonDocx) {
     if (!std::filesystem::exists(TRABION_PYTHON3))
         GTEST_SKIP() << "no Python interpreter";
-    const TSlike slike;
+    const TSlikeProjekta slike;
     const std::string docx =
         (std::filesystem::temp_directory_path() / "trabion_projekt.docx").string();
     PisiIzvjestajProjektaDocx(TriPozicije(), "16. 12. 2026.", slike.Popis(), docx, ',');
     const std::string naredba = std::string(TRABION_PYTHON3) + " " +
-                                test::Datoteka("trabion_citac_projekta.py", Citac) + " " + docx;
+                                test::Datoteka("trabion_citac_projekta.py", CitacTablice) + " " +
+                                docx;
     const Linije l = test::Linije(test::Izlaz(naredba));
     std::filesystem::remove(docx);
     // two breaks before the positions' reports, one in each before its sheet

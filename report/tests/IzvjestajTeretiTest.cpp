@@ -16,6 +16,8 @@
 namespace trabion {
 namespace {
 
+using test::Ima;
+
 using Linije = std::vector<std::string>;
 
 // The default beam with a permanent 50 kN at 2 m and a variable 10 kN/m from 1 to 4 m.
@@ -36,7 +38,7 @@ TUlaz SredisnjaSila() {
     });
 }
 
-struct TSlike {
+struct TSlikeTereta {
     TSlikaDatoteke Presjek{test::Png(400, 300)};
     TSlikaDatoteke Nacrt{test::Png(350, 400)};
     TSlikaDatoteke Opterecenje{test::Png(1000, 900)};
@@ -57,10 +59,6 @@ Linije Poglavlje3(const Linije& l) {
     return od == l.end() ? Linije{} : Linije(od + 1, doKraja);
 }
 
-bool Ima(const Linije& l, const std::string& s) {
-    return std::find(l.begin(), l.end(), s) != l.end();
-}
-
 std::string B(double v, int n) {
     return BrojTekst(v, n, ',');
 }
@@ -68,7 +66,7 @@ std::string B(double v, int n) {
 TEST(IzvjestajTereti, ChapterThreeOfACentralForceAgainstItsClosedForm) {
     const TUlaz U = SredisnjaSila();
     const TRez R = test::Proracunaj(U);
-    const TSlike slike;
+    const TSlikeTereta slike;
     const Linije l = Poglavlje3(test::Tijelo(Dokument(U, R, slike.Sve())));
     // ULS 1,35 · 100 kN at midspan: the reactions half of it, MEd = P·L/4 at the middle
     const double P = 135;
@@ -119,7 +117,7 @@ TEST(IzvjestajTereti, LoadsTableRowByRow) {
 TEST(IzvjestajTereti, TheLoadPictureIsTheThirdAndStandsInChapterThree) {
     const TUlaz U = SaTeretima();
     const TRez R = test::Proracunaj(U);
-    const TSlike slike;
+    const TSlikeTereta slike;
     const TDocxDokument d = Dokument(U, R, slike.Sve());
     ASSERT_EQ(d.Slike.size(), 3u);
     // in the order of the document: section, load scheme, sheet
@@ -131,7 +129,7 @@ TEST(IzvjestajTereti, TheLoadPictureIsTheThirdAndStandsInChapterThree) {
 TEST(IzvjestajTereti, WithoutLoadsNoLoadChapterAndTheHandedPictureIsLeftOut) {
     const TUlaz U = test::Zadani();
     const TRez R = test::Proracunaj(U);
-    const TSlike slike;
+    const TSlikeTereta slike;
     const TDocxDokument s = Dokument(U, R, slike.Sve());
     const TDocxDokument bez = Dokument(U, R, {&slike.Presjek, &slike.Nacrt});
     EXPECT_EQ(s.Slike.size(), 2u);
@@ -186,7 +184,7 @@ TEST(IzvjestajTereti, TheProjectReportCarriesEachPositionsLoadPicture) {
         ASSERT_TRUE(ImaProracun(P));
         p.Pozicije.push_back(std::move(P));
     }
-    const TSlike slike;
+    const TSlikeTereta slike;
     TDocxWord word;
     IzvjestajProjektaUWord(word, p, "16. 12. 2026.", {slike.Sve(), slike.Sve()}, ',');
     // two pictures of the position without loads, three of the one with them

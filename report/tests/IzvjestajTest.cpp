@@ -14,6 +14,8 @@
 namespace trabion {
 namespace {
 
+using test::Ima;
+
 using test::Tijelo;
 
 // The worked example the tests change.
@@ -31,10 +33,6 @@ std::vector<std::string> Izvjestaj(const TUlaz& U, const TRez& R,
     if (doc)
         *doc = w.Dokument();
     return Tijelo(w.Dokument());
-}
-
-bool Ima(const std::vector<std::string>& linije, const std::string& linija) {
-    return std::find(linije.begin(), linije.end(), linija) != linije.end();
 }
 
 // Lines that start with the prefix.

@@ -13,9 +13,11 @@
 namespace trabion {
 namespace {
 
+using test::Ima;
+
 // A rectangular beam whose cover fails XC4 and whose axis distance fails R90 (b = 250 mm:
 // 42,5 mm between 200/45 and 300/40, +10 mm for the corner bars; a = 30 + 8 + 11 = 49 mm).
-TUlaz Ulaz() {
+TUlaz UlazTrajnosti() {
     TUlaz U;
     ZadaniUlaz(U);
     U.Presjek = 0;
@@ -37,12 +39,8 @@ TDocxDokument Izvjestaj(const TUlaz& U) {
     return w.Dokument();
 }
 
-bool Ima(const std::vector<std::string>& l, const std::string& linija) {
-    return std::find(l.begin(), l.end(), linija) != l.end();
-}
-
 TEST(IzvjestajTrajnosti, PoglavljeOsamIZatimPomaknuta) {
-    const auto l = test::Tijelo(Izvjestaj(Ulaz()));
+    const auto l = test::Tijelo(Izvjestaj(UlazTrajnosti()));
     std::vector<std::string> naslovi;
     for (const std::string& s : l)
         if (s.compare(0, 4, "H1|8") == 0 || s.compare(0, 4, "H1|9") == 0 ||
@@ -65,7 +63,7 @@ TEST(IzvjestajTrajnosti, PoglavljeOsamIZatimPomaknuta) {
 }
 
 TEST(IzvjestajTrajnosti, OcjeneUSazetku) {
-    const TDocxDokument d = Izvjestaj(Ulaz());
+    const TDocxDokument d = Izvjestaj(UlazTrajnosti());
     const auto c = test::Celije(d.Tablice.at(1));
     ASSERT_EQ(c.size(), 10u);
     EXPECT_EQ(c.at(7), (std::vector<std::string>{"Trajnost (XC4)", "NE ZADOVOLJAVA"}));
@@ -74,7 +72,7 @@ TEST(IzvjestajTrajnosti, OcjeneUSazetku) {
 }
 
 TEST(IzvjestajTrajnosti, BezPoglavljaKadNijeZadano) {
-    TUlaz U = Ulaz();
+    TUlaz U = UlazTrajnosti();
     U.RazredIzlozenosti.clear();
     U.Pozar = 0;
     const auto l = test::Tijelo(Izvjestaj(U));

@@ -2,6 +2,7 @@
 
 #include "markup/Tekst.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -111,6 +112,10 @@ std::vector<std::vector<std::string>> Celije(const TDocxTablica& t) {
         for (int j = 1; j <= t.Stupaca; ++j)
             c[size_t(i - 1)].push_back(Tekst(t.Celija(i, j).front()));
     return c;
+}
+
+bool Ima(const std::vector<std::string>& linije, const std::string& linija) {
+    return std::find(linije.begin(), linije.end(), linija) != linije.end();
 }
 
 } // namespace trabion::test

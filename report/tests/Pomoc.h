@@ -21,6 +21,8 @@ std::string Datoteka(const std::string& ime, const std::string& sadrzaj);
 std::string Tekst(const TDocxOdlomak& o, bool kurziv = false);
 // The body: paragraphs as "<style>|<text>" (N, T, H1, H2), tables as "TABLICA rxc".
 std::vector<std::string> Tijelo(const TDocxDokument& d, bool kurziv = false);
+// Whether one of the lines is exactly this one.
+bool Ima(const std::vector<std::string>& linije, const std::string& linija);
 // A table's cells as text, row by row.
 std::vector<std::vector<std::string>> Celije(const TDocxTablica& t);
 

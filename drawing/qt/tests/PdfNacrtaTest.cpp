@@ -4,6 +4,7 @@
 #include "drawing/Presjek.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "foundation/CitanjeDatoteke.h"
 #include "foundation/ZapisDatoteke.h"
 #include "testsupport/Naredba.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 // The standard output of a shell command (poppler-utils read the PDF back).
 constexpr auto Izvrsi = &test::Izlaz;
-
-std::string Procitaj(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 QSizeF Milimetri(QPageSize::PageSizeId id) {
     return QPageSize(id).size(QPageSize::Millimeter);
@@ -228,7 +224,7 @@ TEST_F(PdfNacrta, WrittenWholeOrNotAtAll) {
     { std::ofstream(put) << "stari"; }
     SpremiPdf(MetafileNacrta(U, R, ','), {U.Oznaka, "", DanasnjiDatum(), ','}, TPapir::A3,
               put.string());
-    const std::string pdf = Procitaj(put);
+    const std::string pdf = ProcitajDatoteku(put);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
 

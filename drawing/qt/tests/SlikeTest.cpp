@@ -3,6 +3,7 @@
 #include "drawing/Presjek.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "foundation/CitanjeDatoteke.h"
 #include "foundation/ZapisDatoteke.h"
 
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace trabion;
 namespace fs = std::filesystem;
@@ -38,13 +37,6 @@ fs::path Mapa() {
     return p;
 }
 
-std::string Procitaj(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 TEST(Slike, ImageHasTheLogicalSizeOnWhite) {
@@ -65,7 +57,7 @@ TEST(Slike, PngAndSvgFiles) {
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), slika);
     EXPECT_EQ(png.dotsPerMeterX(), slika.dotsPerMeterX());
     SpremiSvg(Primjer(), (mapa / "a.svg").string());
-    const std::string svg = Procitaj(mapa / "a.svg");
+    const std::string svg = ProcitajDatoteku(mapa / "a.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("viewBox=\"0 0 200 100\""), std::string::npos);
     // Qt writes one <text> per script run.
@@ -87,6 +79,6 @@ TEST(Slike, SectionPictureOfTheDefaultDesign) {
     EXPECT_EQ(img.size(), QSize(760, 640));
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
     SpremiSvg(MetafilePresjeka(U, R, ','), (mapa / "presjek.svg").string());
-    EXPECT_NE(Procitaj(mapa / "presjek.svg").find("PRESJEK A-A"), std::string::npos);
+    EXPECT_NE(ProcitajDatoteku(mapa / "presjek.svg").find("PRESJEK A-A"), std::string::npos);
     fs::remove_all(mapa);
 }
