@@ -2,29 +2,19 @@
 #include "foundation/ZapisDatoteke.h"
 
 #include "testsupport/Primjeri.h"
+#include "testsupport/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 
 namespace trabion {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TMapa {
-    fs::path put;
-    TMapa() {
-        std::random_device r;
-        put = fs::temp_directory_path() / ("trabion_nacrt_" + std::to_string(r()));
-        fs::create_directories(put);
-    }
-    ~TMapa() { fs::remove_all(put); }
-};
 
 std::string Procitaj(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -99,7 +89,7 @@ class IzvozDxfTest : public testing::Test {
     }
     TUlaz U;
     TRez R;
-    TMapa mapa;
+    trabion::test::TPrivremenaMapa mapa{"trabion_nacrt_"};
     fs::path put;
     std::string sadrzaj;
 };
@@ -181,7 +171,7 @@ TEST(IzvozDxf, GreskaImenujeDatoteku) {
     TUlaz U;
     TRez R;
     test::PrimjerNacrta(U, R);
-    TMapa mapa;
+    trabion::test::TPrivremenaMapa mapa{"trabion_nacrt_"};
     const std::string put = (mapa.put / "nema" / "nacrt.dxf").string();
     try {
         IzvozDxf(U, R, put, '.');

@@ -2,12 +2,12 @@
 
 #include "testsupport/Naredba.h"
 #include "testsupport/Primjeri.h"
+#include "testsupport/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <sstream>
 
 namespace trabion {
@@ -118,16 +118,6 @@ TEST(RasporedListaMjerila, BreakOfALongBeam) {
     }
 }
 
-struct TMapa {
-    fs::path put;
-    TMapa() {
-        std::random_device r;
-        put = fs::temp_directory_path() / ("trabion_mjerilo_" + std::to_string(r()));
-        fs::create_directories(put);
-    }
-    ~TMapa() { fs::remove_all(put); }
-};
-
 // The to-scale DXF read by Debian's python3-ezdxf: its stated scales taken from the title block,
 // the beam's length and depth and the section's depth measured in millimetres.
 constexpr const char* SkriptaDxf = R"(import sys, re, ezdxf
@@ -156,7 +146,7 @@ TEST(IzvozDxfMjerila, EzdxfMeasuresTheStatedScales) {
     if (!fs::exists(TRABION_PYTHON3) ||
         std::system(TRABION_PYTHON3 " -c 'import ezdxf' 2>/dev/null") != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
-    const TMapa mapa;
+    const trabion::test::TPrivremenaMapa mapa{"trabion_mjerilo_"};
     const fs::path skripta = mapa.put / "mjeri.py";
     std::ofstream(skripta) << SkriptaDxf;
     for (const TGreda& g : Grede) {

@@ -2,12 +2,12 @@
 
 #include "testsupport/Naredba.h"
 #include "testsupport/Primjeri.h"
+#include "testsupport/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <regex>
 
 using namespace trabion;
@@ -15,19 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TMapa {
-    fs::path put;
-    TMapa() {
-        std::random_device r;
-        put = fs::temp_directory_path() / ("trabion_list_" + std::to_string(r()));
-        fs::create_directories(put);
-    }
-    ~TMapa() { fs::remove_all(put); }
-};
-
 constexpr double MmPoPt = 25.4 / 72;
 
-struct TOkvir {
+struct TOkvirIspune {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     double Sirina() const { return x1 - x0; }
     double Visina() const { return y1 - y0; }
@@ -35,12 +25,12 @@ struct TOkvir {
 
 // The bounding box in mm of the first path that pdftocairo's SVG fills with `boja` (a grey's
 // percentage as cairo writes it), its points mapped by the path's matrix.
-TOkvir Ispuna(const std::string& svg, const std::string& boja) {
+TOkvirIspune Ispuna(const std::string& svg, const std::string& boja) {
     const std::regex staza(
         "fill:rgb\\(" + boja +
         "[^\"]*\" d=\"([^\"]*)\" transform=\"matrix\\(([^,]*),0,0,([^,]*),([^,]*),([^)]*)\\)");
     std::smatch m;
-    TOkvir o;
+    TOkvirIspune o;
     if (!std::regex_search(svg, m, staza))
         return o;
     const double a = std::stod(m[2]), d = std::stod(m[3]), e = std::stod(m[4]), f = std::stod(m[5]);
@@ -74,7 +64,7 @@ struct TGreda {
 };
 
 TEST(ListMjerila, PdfMeasuresTheStatedScalesAndTextHeights) {
-    const TMapa mapa;
+    const trabion::test::TPrivremenaMapa mapa{"trabion_list_"};
     const fs::path put = mapa.put / "list.pdf";
     for (const TGreda& g :
          {TGreda{"2 m", 2, 30, 30}, TGreda{"5 m", 5, 50, 30}, TGreda{"14 m", 14, 100, 40}}) {
@@ -93,8 +83,8 @@ TEST(ListMjerila, PdfMeasuresTheStatedScalesAndTextHeights) {
             const int pogled = std::stoi(m[1]), presjek = std::stoi(m[2]);
             const std::string svg = test::Izlaz("pdftocairo -svg '" + put.string() + "' -");
             // the elevation's concrete, RGB(245, 245, 245), and the section's, RGB(235, 235, 235)
-            const TOkvir greda = Ispuna(svg, "96\\.0");
-            const TOkvir sekcija = Ispuna(svg, "92\\.1");
+            const TOkvirIspune greda = Ispuna(svg, "96\\.0");
+            const TOkvirIspune sekcija = Ispuna(svg, "92\\.1");
             EXPECT_NEAR(greda.Sirina(), R.Lgrede * 10 / pogled, 0.15) << opis;
             EXPECT_NEAR(greda.Visina(), U.h * 10 / pogled, 0.15) << opis;
             EXPECT_NEAR(sekcija.Visina(), U.h * 10 / presjek, 0.15) << opis;
@@ -109,7 +99,7 @@ TEST(ListMjerila, PdfMeasuresTheStatedScalesAndTextHeights) {
 }
 
 TEST(ListMjerila, TitleBlockTexts) {
-    const TMapa mapa;
+    const trabion::test::TPrivremenaMapa mapa{"trabion_list_"};
     const fs::path put = mapa.put / "list.pdf";
     const test::TProracun p = test::ZadaniProracun();
     TZaglavlje z;
