@@ -122,7 +122,7 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
     R.Mqp = najveciMoment(nazovistalna).M;
     R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
-    return OvojnicePoprecne(gsn);
+    return OvojnicePoprecne(gsn, poredak);
 }
 
 // Effective depths from the bars of the current pass.

@@ -2,8 +2,10 @@
 #include "engine/Statika.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <optional>
+#include <ranges>
+#include <utility>
 
 namespace trabion {
 
@@ -46,44 +48,93 @@ double MomentTeretaPrije(const TRaspon& S, double x) {
     return M;
 }
 
-// The changes load by load (a force one, a part load its start and its end), the k-th of them
-// put at mjesta[k] when the places are given, at k otherwise.
-TTokSile PromjeneTereta(const TRaspon& S, bool ovojnica, const TPoredakPromjena* mjesta) {
-    TTokSile T;
-    std::size_t n = 0;
-    for (const TTeretRaspona& t : S.tereti)
-        n += t.Sila ? 1 : 2;
-    T.promjene.resize(n);
-    std::size_t k = 0;
-    const auto dodaj = [&](const TPromjenaSile& p) {
-        T.promjene[mjesta ? (*mjesta)[k] : k] = p;
-        ++k;
-    };
+// The load as its span seen from the right support has it: x becomes L − x.
+TTeretRaspona Zrcaljen(const TTeretRaspona& t, double L) {
+    TTeretRaspona z = t;
+    z.x1 = t.Sila ? L - t.x1 : L - t.x2;
+    z.x2 = t.Sila ? t.x2 : L - t.x1;
+    return z;
+}
+
+// The change of a load with every load present: a force's, or a part load's start or end.
+TPromjenaSile Promjena(const TTeretRaspona& t, bool kraj) {
+    if (t.Sila)
+        return {t.x1, -t.Iznos, 0};
+    return kraj ? TPromjenaSile{t.x2, 0, t.Iznos} : TPromjenaSile{t.x1, 0, -t.Iznos};
+}
+
+// A change in the order of a span's changes: 2·load for a force or a part load's start,
+// 2·load + 1 for a part load's end.
+std::uint32_t Kod(std::size_t teret, bool kraj) {
+    return std::uint32_t(2 * teret + (kraj ? 1 : 0));
+}
+
+// The sum of the left reactions of a span's loads, each as `teret` has it.
+template <class Teret> double ReakcijaRedom(const TRaspon& S, Teret teret) {
     double V0 = 0;
     const double poL = 1.0 / S.L;
-    for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L, poL);
-        V0 += RA;
-        // A variable load that may be absent ends where its own share of the shear turns
-        // against the support: a force once passed, a part load where its passed part
-        // outweighs its reaction.
-        const bool doNule = ovojnica && t.Promjenjivo;
-        if (t.Sila) {
-            dodaj({t.x1, doNule ? -RA : -t.Iznos, 0});
+    for (std::size_t i = 0; i < S.tereti.size(); ++i)
+        V0 += ReakcijaLijevo(teret(Kod(i, false)), S.L, poL);
+    return V0;
+}
+
+// The shear from one support with its changes in the given order (codes of `redom`), each load
+// as `teret` has it seen from that support (from the right support a part load's end is the
+// start of the mirrored load). With `ovojnica` a variable load ends where its own share of the
+// shear turns against the support: a force once passed, a part load where its passed part
+// outweighs its reaction; those ends are the only changes out of the order, put at the back as
+// they come and then merged in.
+template <class Redom, class Teret>
+TTokSile TokRedom(const TRaspon& S, const Redom& redom, Teret teret, bool ovojnica) {
+    TTokSile T;
+    T.V0 = ReakcijaRedom(S, teret);
+    T.promjene.resize(redom.size());
+    const auto pocetak = T.promjene.begin();
+    auto uRedu = pocetak;
+    auto pomaknuti = T.promjene.end();
+    const double poL = 1.0 / S.L;
+    for (const std::uint32_t kod : redom) {
+        const TTeretRaspona t = teret(kod);
+        const bool kraj = teret.Kraj(kod);
+        if (ovojnica && t.Promjenjivo) {
+            const double RA = ReakcijaLijevo(t, S.L, poL);
+            if (t.Sila)
+                *uRedu++ = {t.x1, -RA, 0};
+            else if (kraj)
+                *--pomaknuti = {t.x1 + RA / t.Iznos, 0, t.Iznos};
+            else
+                *uRedu++ = Promjena(t, kraj);
         } else {
-            dodaj({t.x1, 0, -t.Iznos});
-            dodaj({doNule ? t.x1 + RA / t.Iznos : t.x2, 0, t.Iznos});
+            *uRedu++ = Promjena(t, kraj);
         }
     }
-    T.V0 = V0;
+    if (pomaknuti != T.promjene.end()) {
+        const auto poX = [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; };
+        std::vector<TPromjenaSile> umetnuti(pomaknuti, T.promjene.end());
+        std::sort(umetnuti.begin(), umetnuti.end(), poX);
+        // merged from the back, an equal x of the ordered changes first
+        auto i = pomaknuti;
+        auto k = T.promjene.end();
+        for (auto j = umetnuti.end(); j != umetnuti.begin();)
+            *--k = i != pocetak && (i - 1)->x > (j - 1)->x ? *--i : *--j;
+    }
     return T;
 }
 
-TTokSile Tok(const TRaspon& S, bool ovojnica) {
-    TTokSile T = PromjeneTereta(S, ovojnica, nullptr);
-    std::sort(T.promjene.begin(), T.promjene.end(),
-              [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; });
-    return T;
+struct TLijevo {
+    const TRaspon& S;
+    TTeretRaspona operator()(std::uint32_t kod) const { return S.tereti[kod / 2]; }
+    bool Kraj(std::uint32_t kod) const { return kod % 2 != 0; }
+};
+
+struct TDesno {
+    const TRaspon& S;
+    TTeretRaspona operator()(std::uint32_t kod) const { return Zrcaljen(S.tereti[kod / 2], S.L); }
+    bool Kraj(std::uint32_t kod) const { return kod % 2 == 0; }
+};
+
+TTokSile TokLijevo(const TRaspon& S, const TPoredakPromjena& poredak, bool ovojnica) {
+    return TokRedom(S, poredak, TLijevo{S}, ovojnica);
 }
 
 // Midspan deflection under a unit force at t, times EI (Maxwell: the deflection at t under a
@@ -124,57 +175,126 @@ double SilaLijevoOd(const TRaspon& S, double x) {
 
 namespace {
 
+// KrajPrekoracenja of the shear V0 at the support with the changes `promjene` in their order.
+template <class Promjene>
+double KrajPrekoracenjaRedom(double V0, const Promjene& promjene, double Vlim, double xOd,
+                             double xDo) {
+    if (xDo <= xOd)
+        return xOd;
+    double V = V0;
+    double nagib = 0;
+    double xp = 0;
+    // The stretch from xp (forces there passed) to `kraj`: where in it the shear falls to Vlim.
+    auto presjek = [&](double kraj) -> std::optional<double> {
+        const double pocetak = std::max(xp, xOd);
+        const double VPocetak = V + nagib * (pocetak - xp);
+        if (VPocetak <= Vlim)
+            return pocetak;
+        if (V + nagib * (kraj - xp) <= Vlim)
+            return pocetak + (VPocetak - Vlim) / -nagib;
+        return std::nullopt;
+    };
+    for (const TPromjenaSile p : promjene) {
+        if (p.x > xOd) {
+            const double kraj = std::min(p.x, xDo);
+            if (const auto x = presjek(kraj))
+                return *x;
+            if (p.x >= xDo)
+                return xDo;
+        }
+        V += nagib * (p.x - xp) + p.skok;
+        xp = p.x;
+        nagib += p.nagib;
+    }
+    return presjek(xDo).value_or(xDo);
+}
+
 // The shear's value at the support is the left reaction, so neither the reactions nor the
 // moment need the loads' shares again.
-TNajveciMoment NajveciMomentToka(const TRaspon& S, const TTokSile& T) {
+template <class Promjene>
+TNajveciMoment NajveciMomentRedom(const TRaspon& S, double V0, const Promjene& promjene) {
     double ukupno = 0;
     for (const TTeretRaspona& t : S.tereti)
         ukupno += Ukupno(t);
     // A shear that rounding leaves a hair above zero between two forces is zero: the moment
     // there is the same, and the leftmost place is taken.
     const double nula = 1e-12 * ukupno;
-    const double x = KrajPrekoracenja(T, nula, 0, S.L);
-    return {T.V0 * x - MomentTeretaPrije(S, x), x};
+    const double x = KrajPrekoracenjaRedom(V0, promjene, nula, 0, S.L);
+    return {V0 * x - MomentTeretaPrije(S, x), x};
 }
 
 } // namespace
 
 TNajveciMoment NajveciMoment(const TRaspon& S) {
-    return NajveciMomentToka(S, TokSile(S));
+    return NajveciMoment(S, PoredakPromjena(S));
 }
 
+namespace {
+
+// Where a change stands, for ordering: its code breaks ties, so that the order does not
+// depend on the sort.
+struct TMjestoPromjene {
+    double x;
+    std::uint32_t kod;
+};
+bool Prije(const TMjestoPromjene& a, const TMjestoPromjene& b) {
+    return a.x < b.x || (a.x == b.x && a.kod < b.kod);
+}
+
+} // namespace
+
 TPoredakPromjena PoredakPromjena(const TRaspon& S) {
-    const TTokSile T = PromjeneTereta(S, false, nullptr);
-    TPoredakPromjena redom(T.promjene.size());
-    std::iota(redom.begin(), redom.end(), std::size_t{0});
-    std::sort(redom.begin(), redom.end(),
-              [&](std::size_t a, std::size_t b) { return T.promjene[a].x < T.promjene[b].x; });
-    TPoredakPromjena mjesta(redom.size());
-    for (std::size_t i = 0; i < redom.size(); ++i)
-        mjesta[redom[i]] = i;
-    return mjesta;
+    // Loads are mostly given from left to right, so their starts and their ends each come
+    // mostly in order: each list is sorted only when it is not, then the two are merged.
+    std::vector<TMjestoPromjene> mjesta;
+    mjesta.reserve(2 * S.tereti.size());
+    for (std::size_t i = 0; i < S.tereti.size(); ++i)
+        mjesta.push_back({S.tereti[i].x1, Kod(i, false)});
+    const std::size_t pocetaka = mjesta.size();
+    for (std::size_t i = 0; i < S.tereti.size(); ++i)
+        if (!S.tereti[i].Sila)
+            mjesta.push_back({S.tereti[i].x2, Kod(i, true)});
+    const auto sredina = mjesta.begin() + std::ptrdiff_t(pocetaka);
+    for (const auto& [od, doKraja] : {std::pair{mjesta.begin(), sredina}, {sredina, mjesta.end()}})
+        if (!std::is_sorted(od, doKraja, Prije))
+            std::sort(od, doKraja, Prije);
+    TPoredakPromjena poredak(mjesta.size());
+    std::size_t i = 0;
+    std::size_t j = pocetaka;
+    for (std::uint32_t& kod : poredak)
+        kod = j == mjesta.size() || (i < pocetaka && Prije(mjesta[i], mjesta[j])) ? mjesta[i++].kod
+                                                                                  : mjesta[j++].kod;
+    return poredak;
 }
 
 TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak) {
-    return NajveciMomentToka(S, PromjeneTereta(S, false, &poredak));
+    // The changes are read in their order straight from the loads, without a list.
+    const auto promjene = std::views::transform(
+        poredak, [&](std::uint32_t kod) { return Promjena(S.tereti[kod / 2], kod % 2 != 0); });
+    return NajveciMomentRedom(S, ReakcijaRedom(S, TLijevo{S}), promjene);
 }
 
 TRaspon Zrcaljeni(const TRaspon& S) {
     TRaspon Z{S.L, S.tereti};
-    for (TTeretRaspona& t : Z.tereti) {
-        const double x1 = t.x1;
-        t.x1 = t.Sila ? S.L - x1 : S.L - t.x2;
-        t.x2 = t.Sila ? t.x2 : S.L - x1;
-    }
+    for (TTeretRaspona& t : Z.tereti)
+        t = Zrcaljen(t, S.L);
     return Z;
 }
 
 TTokSile TokSile(const TRaspon& S) {
-    return Tok(S, false);
+    return TokLijevo(S, PoredakPromjena(S), false);
 }
 
 TTokSile OvojnicaSile(const TRaspon& S) {
-    return Tok(S, true);
+    return OvojnicaSile(S, PoredakPromjena(S));
+}
+
+TTokSile OvojnicaSile(const TRaspon& S, const TPoredakPromjena& poredak) {
+    return TokLijevo(S, poredak, true);
+}
+
+TTokSile OvojnicaSileDesno(const TRaspon& S, const TPoredakPromjena& poredak) {
+    return TokRedom(S, std::views::reverse(poredak), TDesno{S}, true);
 }
 
 double SilaU(const TTokSile& T, double x, double silePune) {
@@ -194,34 +314,7 @@ double SilaU(const TTokSile& T, double x, double silePune) {
 }
 
 double KrajPrekoracenja(const TTokSile& T, double Vlim, double xOd, double xDo) {
-    if (xDo <= xOd)
-        return xOd;
-    double V = T.V0;
-    double nagib = 0;
-    double xp = 0;
-    // The stretch from xp (forces there passed) to `kraj`: where in it the shear falls to Vlim.
-    auto presjek = [&](double kraj) -> std::optional<double> {
-        const double pocetak = std::max(xp, xOd);
-        const double VPocetak = V + nagib * (pocetak - xp);
-        if (VPocetak <= Vlim)
-            return pocetak;
-        if (V + nagib * (kraj - xp) <= Vlim)
-            return pocetak + (VPocetak - Vlim) / -nagib;
-        return std::nullopt;
-    };
-    for (const TPromjenaSile& p : T.promjene) {
-        if (p.x > xOd) {
-            const double kraj = std::min(p.x, xDo);
-            if (const auto x = presjek(kraj))
-                return *x;
-            if (p.x >= xDo)
-                return xDo;
-        }
-        V += nagib * (p.x - xp) + p.skok;
-        xp = p.x;
-        nagib += p.nagib;
-    }
-    return presjek(xDo).value_or(xDo);
+    return KrajPrekoracenjaRedom(T.V0, T.promjene, Vlim, xOd, xDo);
 }
 
 double KoeficijentProgiba(const TRaspon& S, double M) {
