@@ -82,48 +82,46 @@ template <class Teret> double ReakcijaRedom(const TRaspon& S, Teret teret) {
 // as `teret` has it seen from that support (from the right support a part load's end is the
 // start of the mirrored load). With `ovojnica` a variable load ends where its own share of the
 // shear turns against the support: a force once passed, a part load where its passed part
-// outweighs its reaction; those ends are the only changes out of the order, put at the back as
-// they come and then merged in.
+// outweighs its reaction. Such an end is known at the load's start and waits, in order, at the
+// back of the list until the changes reach it: the list never holds more than its changes.
 template <class Redom, class Teret>
 TTokSile TokRedom(const TRaspon& S, const Redom& redom, Teret teret, bool ovojnica) {
     TTokSile T;
     T.V0 = ReakcijaRedom(S, teret);
     T.promjene.resize(redom.size());
-    const auto pocetak = T.promjene.begin();
-    auto uRedu = pocetak;
-    auto pomaknuti = T.promjene.end();
+    auto uRedu = T.promjene.begin();
+    const auto kraj = T.promjene.end();
+    auto cekaju = kraj;
+    const auto dodaj = [&](const TPromjenaSile& p) {
+        // an equal x of the changes in order first
+        while (cekaju != kraj && cekaju->x < p.x)
+            *uRedu++ = *cekaju++;
+        *uRedu++ = p;
+    };
     const double poL = 1.0 / S.L;
     for (const std::uint32_t kod : redom) {
-        const TTeretRaspona t = teret(kod);
-        const bool kraj = teret.Kraj(kod);
-        if (ovojnica && t.Promjenjivo) {
-            const double RA = ReakcijaLijevo(t, S.L, poL);
-            if (t.Sila)
-                *uRedu++ = {t.x1, -RA, 0};
-            else if (kraj)
-                *--pomaknuti = {t.x1 + RA / t.Iznos, 0, t.Iznos};
-            else
-                *uRedu++ = Promjena(t, kraj);
-        } else {
-            *uRedu++ = Promjena(t, kraj);
+        const auto& t = teret(kod);
+        const bool krajTereta = teret.Kraj(kod);
+        if (!ovojnica || !t.Promjenjivo) {
+            dodaj(Promjena(t, krajTereta));
+        } else if (t.Sila) {
+            dodaj({t.x1, -ReakcijaLijevo(t, S.L, poL), 0});
+        } else if (!krajTereta) {
+            dodaj(Promjena(t, false));
+            const TPromjenaSile p{t.x1 + ReakcijaLijevo(t, S.L, poL) / t.Iznos, 0, t.Iznos};
+            auto m = --cekaju;
+            for (; m + 1 != kraj && (m + 1)->x < p.x; ++m)
+                *m = *(m + 1);
+            *m = p;
         }
     }
-    if (pomaknuti != T.promjene.end()) {
-        const auto poX = [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; };
-        std::vector<TPromjenaSile> umetnuti(pomaknuti, T.promjene.end());
-        std::sort(umetnuti.begin(), umetnuti.end(), poX);
-        // merged from the back, an equal x of the ordered changes first
-        auto i = pomaknuti;
-        auto k = T.promjene.end();
-        for (auto j = umetnuti.end(); j != umetnuti.begin();)
-            *--k = i != pocetak && (i - 1)->x > (j - 1)->x ? *--i : *--j;
-    }
+    std::copy(cekaju, kraj, uRedu);
     return T;
 }
 
 struct TLijevo {
     const TRaspon& S;
-    TTeretRaspona operator()(std::uint32_t kod) const { return S.tereti[kod / 2]; }
+    const TTeretRaspona& operator()(std::uint32_t kod) const { return S.tereti[kod / 2]; }
     bool Kraj(std::uint32_t kod) const { return kod % 2 != 0; }
 };
 
