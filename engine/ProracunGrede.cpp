@@ -118,8 +118,8 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     const TNajveciMoment najveci = najveciMoment(gsn);
     R.MEd = najveci.M;
     R.xMEd = najveci.x - R.ai;
-    R.Mk = najveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
-    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
+    R.Mk = najveciMoment(RasponKombinacije(U, R, 1.0, 1.0, gsn)).M;
+    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2, gsn);
     R.Mqp = najveciMoment(nazovistalna).M;
     R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
     return OvojnicePoprecne(gsn, poredak);

@@ -22,8 +22,11 @@ double Teziste(const TTeretRaspona& t) {
 
 // The left support's share of the load, with poL = 1/L of the span: taken once per span, so
 // that a span of many loads does not wait on a division per load.
+double ReakcijaLijevo(const TTeretRaspona& t, double ukupno, double L, double poL) {
+    return ukupno * (L - Teziste(t)) * poL;
+}
 double ReakcijaLijevo(const TTeretRaspona& t, double L, double poL) {
-    return Ukupno(t) * (L - Teziste(t)) * poL;
+    return ReakcijaLijevo(t, Ukupno(t), L, poL);
 }
 
 // The part of the load standing before x: its total and its moment about x.
@@ -73,8 +76,8 @@ std::uint32_t Kod(std::size_t teret, bool kraj) {
 template <class Teret> double ReakcijaRedom(const TRaspon& S, Teret teret) {
     double V0 = 0;
     const double poL = 1.0 / S.L;
-    for (std::size_t i = 0; i < S.tereti.size(); ++i)
-        V0 += ReakcijaLijevo(teret(Kod(i, false)), S.L, poL);
+    for (const TTeretRaspona& t : S.tereti)
+        V0 += ReakcijaLijevo(teret.Vidi(t), S.L, poL);
     return V0;
 }
 
@@ -119,15 +122,19 @@ TTokSile TokRedom(const TRaspon& S, const Redom& redom, Teret teret, bool ovojni
     return T;
 }
 
+// A span's loads seen from its left support: as they are.
 struct TLijevo {
     const TRaspon& S;
+    const TTeretRaspona& Vidi(const TTeretRaspona& t) const { return t; }
     const TTeretRaspona& operator()(std::uint32_t kod) const { return S.tereti[kod / 2]; }
     bool Kraj(std::uint32_t kod) const { return kod % 2 != 0; }
 };
 
+// Seen from the right support: mirrored, so that a part load's end is its start.
 struct TDesno {
     const TRaspon& S;
-    TTeretRaspona operator()(std::uint32_t kod) const { return Zrcaljen(S.tereti[kod / 2], S.L); }
+    TTeretRaspona Vidi(const TTeretRaspona& t) const { return Zrcaljen(t, S.L); }
+    TTeretRaspona operator()(std::uint32_t kod) const { return Vidi(S.tereti[kod / 2]); }
     bool Kraj(std::uint32_t kod) const { return kod % 2 == 0; }
 };
 
@@ -207,20 +214,6 @@ double KrajPrekoracenjaRedom(double V0, const Promjene& promjene, double Vlim, d
     return presjek(xDo).value_or(xDo);
 }
 
-// The shear's value at the support is the left reaction, so neither the reactions nor the
-// moment need the loads' shares again.
-template <class Promjene>
-TNajveciMoment NajveciMomentRedom(const TRaspon& S, double V0, const Promjene& promjene) {
-    double ukupno = 0;
-    for (const TTeretRaspona& t : S.tereti)
-        ukupno += Ukupno(t);
-    // A shear that rounding leaves a hair above zero between two forces is zero: the moment
-    // there is the same, and the leftmost place is taken.
-    const double nula = 1e-12 * ukupno;
-    const double x = KrajPrekoracenjaRedom(V0, promjene, nula, 0, S.L);
-    return {V0 * x - MomentTeretaPrije(S, x), x};
-}
-
 } // namespace
 
 TNajveciMoment NajveciMoment(const TRaspon& S) {
@@ -266,10 +259,24 @@ TPoredakPromjena PoredakPromjena(const TRaspon& S) {
 }
 
 TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak) {
+    // The shear's value at the support is the left reaction, so neither the reactions nor the
+    // moment need the loads' shares again.
+    double V0 = 0;
+    double ukupno = 0;
+    const double poL = 1.0 / S.L;
+    for (const TTeretRaspona& t : S.tereti) {
+        const double u = Ukupno(t);
+        ukupno += u;
+        V0 += ReakcijaLijevo(t, u, S.L, poL);
+    }
+    // A shear that rounding leaves a hair above zero between two forces is zero: the moment
+    // there is the same, and the leftmost place is taken.
+    const double nula = 1e-12 * ukupno;
     // The changes are read in their order straight from the loads, without a list.
     const auto promjene = std::views::transform(
         poredak, [&](std::uint32_t kod) { return Promjena(S.tereti[kod / 2], kod % 2 != 0); });
-    return NajveciMomentRedom(S, ReakcijaRedom(S, TLijevo{S}), promjene);
+    const double x = KrajPrekoracenjaRedom(V0, promjene, nula, 0, S.L);
+    return {V0 * x - MomentTeretaPrije(S, x), x};
 }
 
 TRaspon Zrcaljeni(const TRaspon& S) {
