@@ -143,15 +143,23 @@ TTokSile TokLijevo(const TRaspon& S, const TPoredakPromjena& poredak, bool ovojn
 }
 
 // Midspan deflection under a unit force at t, times EI (Maxwell: the deflection at t under a
-// unit force at midspan), and its integral from 0 to t for t up to L/2.
-double ProgibSile(double t, double L) {
-    t = std::min(t, L - t);
-    return t * (3.0 * L * L - 4.0 * t * t) / 48.0;
-}
-double IntegralProgiba(double t, double L) {
-    auto F = [L](double u) { return (1.5 * L * L * u * u - u * u * u * u) / 48.0; };
-    return t <= L / 2.0 ? F(t) : 2.0 * F(L / 2.0) - F(L - t);
-}
+// unit force at midspan), and its integral from 0 to t, with what depends on L alone taken
+// once per span.
+struct TJedinicniProgib {
+    double L;
+    double L2x3 = 3.0 * L * L;
+    double L2x15 = 1.5 * L * L;
+    double polaL = L / 2.0;
+    double dvaPolovine = 2.0 * Do(polaL); // the integral over the whole span
+
+    double Sile(double t) const {
+        t = std::min(t, L - t);
+        return t * (L2x3 - 4.0 * t * t) / 48.0;
+    }
+    // the integral for t up to L/2
+    double Do(double u) const { return (L2x15 * u * u - u * u * u * u) / 48.0; }
+    double Integral(double t) const { return t <= polaL ? Do(t) : dvaPolovine - Do(L - t); }
+};
 
 } // namespace
 
@@ -237,14 +245,17 @@ bool Prije(const TMjestoPromjene& a, const TMjestoPromjene& b) {
 TPoredakPromjena PoredakPromjena(const TRaspon& S) {
     // Loads are mostly given from left to right, so their starts and their ends each come
     // mostly in order: each list is sorted only when it is not, then the two are merged.
-    std::vector<TMjestoPromjene> mjesta;
-    mjesta.reserve(2 * S.tereti.size());
-    for (std::size_t i = 0; i < S.tereti.size(); ++i)
-        mjesta.push_back({S.tereti[i].x1, Kod(i, false)});
-    const std::size_t pocetaka = mjesta.size();
-    for (std::size_t i = 0; i < S.tereti.size(); ++i)
-        if (!S.tereti[i].Sila)
-            mjesta.push_back({S.tereti[i].x2, Kod(i, true)});
+    const std::size_t pocetaka = S.tereti.size();
+    std::size_t krajeva = 0;
+    for (const TTeretRaspona& t : S.tereti)
+        krajeva += t.Sila ? 0 : 1;
+    std::vector<TMjestoPromjene> mjesta(pocetaka + krajeva);
+    for (std::size_t i = 0, j = pocetaka; i < pocetaka; ++i) {
+        const TTeretRaspona& t = S.tereti[i];
+        mjesta[i] = {t.x1, Kod(i, false)};
+        if (!t.Sila)
+            mjesta[j++] = {t.x2, Kod(i, true)};
+    }
     const auto sredina = mjesta.begin() + std::ptrdiff_t(pocetaka);
     for (const auto& [od, doKraja] : {std::pair{mjesta.begin(), sredina}, {sredina, mjesta.end()}})
         if (!std::is_sorted(od, doKraja, Prije))
@@ -325,10 +336,11 @@ double KrajPrekoracenja(const TTokSile& T, double Vlim, double xOd, double xDo) 
 double KoeficijentProgiba(const TRaspon& S, double M) {
     if (M <= 0)
         return 5.0 / 48.0;
+    const TJedinicniProgib jedinicni{S.L};
     double progib = 0;
     for (const TTeretRaspona& t : S.tereti)
-        progib += t.Sila ? t.Iznos * ProgibSile(t.x1, S.L)
-                         : t.Iznos * (IntegralProgiba(t.x2, S.L) - IntegralProgiba(t.x1, S.L));
+        progib += t.Sila ? t.Iznos * jedinicni.Sile(t.x1)
+                         : t.Iznos * (jedinicni.Integral(t.x2) - jedinicni.Integral(t.x1));
     return progib / (M * S.L * S.L);
 }
 
