@@ -39,15 +39,14 @@ TRaspon RasponKombinacije(const TUlaz& U, const TRez& R, double gamaG, double ga
 }
 
 TRaspon RasponKombinacije(const TUlaz& U, const TRez& R, double gamaG, double gamaQ,
-                          const TRaspon& istiTereti) {
+                          TRaspon istiTereti) {
     if (istiTereti.tereti.size() != U.tereti.size() + 1 || gamaG <= 0 || gamaQ <= 0 ||
         Jednoliko(U, R, gamaG, gamaQ) <= 0)
         return RasponKombinacije(U, R, gamaG, gamaQ);
-    TRaspon S = istiTereti;
-    S.tereti[0].Iznos = Jednoliko(U, R, gamaG, gamaQ);
+    istiTereti.tereti[0].Iznos = Jednoliko(U, R, gamaG, gamaQ);
     for (std::size_t i = 0; i < U.tereti.size(); ++i)
-        S.tereti[i + 1].Iznos = Iznos(U.tereti[i], gamaG, gamaQ);
-    return S;
+        istiTereti.tereti[i + 1].Iznos = Iznos(U.tereti[i], gamaG, gamaQ);
+    return istiTereti;
 }
 
 } // namespace trabion

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trabion {
@@ -118,8 +119,9 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     const TNajveciMoment najveci = najveciMoment(gsn);
     R.MEd = najveci.M;
     R.xMEd = najveci.x - R.ai;
-    R.Mk = najveciMoment(RasponKombinacije(U, R, 1.0, 1.0, gsn)).M;
-    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2, gsn);
+    TRaspon karakteristicna = RasponKombinacije(U, R, 1.0, 1.0, gsn);
+    R.Mk = najveciMoment(karakteristicna).M;
+    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2, std::move(karakteristicna));
     R.Mqp = najveciMoment(nazovistalna).M;
     R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
     return OvojnicePoprecne(gsn, poredak);

@@ -47,7 +47,8 @@ TDioPrije DioPrije(const TTeretRaspona& t, double x) {
 double MomentTeretaPrije(const TRaspon& S, double x) {
     double M = 0;
     for (const TTeretRaspona& t : S.tereti)
-        M += DioPrije(t, x).moment;
+        if (t.x1 < x) // nothing of a load from x on stands before x
+            M += DioPrije(t, x).moment;
     return M;
 }
 
