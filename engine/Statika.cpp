@@ -168,9 +168,10 @@ TReakcije Reakcije(const TRaspon& S) {
     TReakcije R;
     const double poL = 1.0 / S.L;
     for (const TTeretRaspona& t : S.tereti) {
-        const double RA = ReakcijaLijevo(t, S.L, poL);
+        const double u = Ukupno(t);
+        const double RA = ReakcijaLijevo(t, u, S.L, poL);
         R.RA += RA;
-        R.RB += Ukupno(t) - RA;
+        R.RB += u - RA;
     }
     return R;
 }
@@ -247,16 +248,15 @@ TPoredakPromjena PoredakPromjena(const TRaspon& S) {
     // Loads are mostly given from left to right, so their starts and their ends each come
     // mostly in order: each list is sorted only when it is not, then the two are merged.
     const std::size_t pocetaka = S.tereti.size();
-    std::size_t krajeva = 0;
-    for (const TTeretRaspona& t : S.tereti)
-        krajeva += t.Sila ? 0 : 1;
-    std::vector<TMjestoPromjene> mjesta(pocetaka + krajeva);
-    for (std::size_t i = 0, j = pocetaka; i < pocetaka; ++i) {
+    std::vector<TMjestoPromjene> mjesta(2 * pocetaka);
+    auto krajevi = mjesta.begin() + std::ptrdiff_t(pocetaka);
+    for (std::size_t i = 0; i < pocetaka; ++i) {
         const TTeretRaspona& t = S.tereti[i];
         mjesta[i] = {t.x1, Kod(i, false)};
         if (!t.Sila)
-            mjesta[j++] = {t.x2, Kod(i, true)};
+            *krajevi++ = {t.x2, Kod(i, true)};
     }
+    mjesta.erase(krajevi, mjesta.end());
     const auto sredina = mjesta.begin() + std::ptrdiff_t(pocetaka);
     for (const auto& [od, doKraja] : {std::pair{mjesta.begin(), sredina}, {sredina, mjesta.end()}})
         if (!std::is_sorted(od, doKraja, Prije))
