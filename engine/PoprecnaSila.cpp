@@ -18,7 +18,11 @@ double ZaokruziGore5(double x) {
 }
 
 TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn) {
-    return {OvojnicaSile(gsn), OvojnicaSile(Zrcaljeni(gsn))};
+    return OvojnicePoprecne(gsn, PoredakPromjena(gsn));
+}
+
+TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn, const TPoredakPromjena& poredak) {
+    return {OvojnicaSile(gsn, poredak), OvojnicaSileDesno(gsn, poredak)};
 }
 
 namespace {

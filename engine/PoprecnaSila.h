@@ -13,6 +13,8 @@ struct TOvojnicePoprecne {
     TTokSile desno;
 };
 TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn);
+// The same with the order of gsn's changes already taken.
+TOvojnicePoprecne OvojnicePoprecne(const TRaspon& gsn, const TPoredakPromjena& poredak);
 
 double ZaokruziDolje25(double x);
 double ZaokruziGore5(double x);

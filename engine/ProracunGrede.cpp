@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trabion {
@@ -118,11 +119,12 @@ TOvojnicePoprecne DjelovanjaSTeretima(const TUlaz& U, TRez& R) {
     const TNajveciMoment najveci = najveciMoment(gsn);
     R.MEd = najveci.M;
     R.xMEd = najveci.x - R.ai;
-    R.Mk = najveciMoment(RasponKombinacije(U, R, 1.0, 1.0)).M;
-    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2);
+    TRaspon karakteristicna = RasponKombinacije(U, R, 1.0, 1.0, gsn);
+    R.Mk = najveciMoment(karakteristicna).M;
+    const TRaspon nazovistalna = RasponKombinacije(U, R, 1.0, U.psi2, std::move(karakteristicna));
     R.Mqp = najveciMoment(nazovistalna).M;
     R.KProgiba = KoeficijentProgiba(nazovistalna, R.Mqp);
-    return OvojnicePoprecne(gsn);
+    return OvojnicePoprecne(gsn, poredak);
 }
 
 // Effective depths from the bars of the current pass.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace trabion {
@@ -55,11 +56,11 @@ double SilaLijevoOd(const TRaspon& S, double x);
 // The largest moment with every load present: where the shear changes sign, the leftmost point
 // when it stays zero over a stretch.
 TNajveciMoment NajveciMoment(const TRaspon& S);
-// The order along x of a span's shear changes with every load present, as the place of each of
-// its changes taken load by load (a force one, a part load its start and its end). It depends
-// only on where the loads stand, so spans with the same loads in other sizes share it and sort
-// once.
-using TPoredakPromjena = std::vector<std::size_t>;
+// The order along x of a span's shear changes with every load present, each change named by its
+// load and whether it is a part load's end (2·load + 1) or the load's start or force (2·load).
+// It depends only on where the loads stand, so spans with the same loads in other sizes share
+// it and sort once, and the span seen from its right support reads it backwards.
+using TPoredakPromjena = std::vector<std::uint32_t>;
 TPoredakPromjena PoredakPromjena(const TRaspon& S);
 // NajveciMoment of a span whose loads stand where those of `poredak`'s span stand.
 TNajveciMoment NajveciMoment(const TRaspon& S, const TPoredakPromjena& poredak);
@@ -71,6 +72,10 @@ TTokSile TokSile(const TRaspon& S);
 // The shear envelope toward the left support: permanent loads always count, a variable load
 // only where it raises the shear, present or absent as a whole.
 TTokSile OvojnicaSile(const TRaspon& S);
+// The same with the order of S's changes already taken.
+TTokSile OvojnicaSile(const TRaspon& S, const TPoredakPromjena& poredak);
+// OvojnicaSile(Zrcaljeni(S)): the envelope toward the right support, x from that support.
+TTokSile OvojnicaSileDesno(const TRaspon& S, const TPoredakPromjena& poredak);
 // The value at x on the support's side of a force standing at x. Forces before `silePune` are
 // not subtracted (they count in full, as between the support face and the section d from it).
 double SilaU(const TTokSile& T, double x, double silePune = 0);

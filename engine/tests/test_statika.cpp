@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace trabion;
@@ -173,4 +174,49 @@ TEST(OvojnicaSile, SilaIzmeduLicaIDNijeOduzeta) {
     // past d only 25 − 10·x is left: the zone ends at d for a limit above 20 kN
     EXPECT_NEAR(KrajPrekoracenja(T, 40, 0.5, 3), 0.5, 1e-12);
     EXPECT_NEAR(KrajPrekoracenja(T, 10, 0.5, 3), 1.5, 1e-12);
+}
+
+// The changes by place, ties by their number (a load's start or force 2·load, a part load's end
+// 2·load + 1), with loads neither in order nor ending in order.
+TEST(PoredakPromjena, PoMjestuPaPoBroju) {
+    const TRaspon S{6, {Dio(10, 0, 6), Sila(30, 4), Dio(12, 1, 4), Sila(20, 1)}};
+    EXPECT_EQ(PoredakPromjena(S), (TPoredakPromjena{0, 4, 6, 2, 5, 1}));
+}
+
+// The envelope toward the right support read from the left span's order backwards is that of
+// the mirrored span: loads out of order, ties, and variable part loads whose ends move past
+// other changes (a 8 kN/m variable load over 0.5 to 4 m ends at 0.5 + 17.5/8 toward the left
+// support, past the force at 2 m; toward the right one at 6 − 4 + 10.5/8).
+TEST(OvojnicaSile, DesnaIzIstogPoretkaKaoZrcaljenog) {
+    const TRaspon rasponi[] = {
+        Ovojnicki,
+        {6,
+         {Sila(30, 2), Dio(8, 0.5, 4, true), Dio(10, 0, 6), Dio(12, 1, 5, true),
+          Sila(15, 2.6875, true), Sila(25, 4, true), Dio(6, 3, 3.5)}},
+        {5, {Dio(20, 2, 5, true), Sila(40, 1), Dio(20, 0, 3, true)}},
+    };
+    for (const TRaspon& S : rasponi) {
+        const TPoredakPromjena poredak = PoredakPromjena(S);
+        const TTokSile lijevo = OvojnicaSile(S, poredak);
+        const TTokSile desno = OvojnicaSileDesno(S, poredak);
+        const TTokSile zrcaljeni = OvojnicaSile(Zrcaljeni(S));
+        const auto poX = [](const TPromjenaSile& a, const TPromjenaSile& b) { return a.x < b.x; };
+        EXPECT_TRUE(std::is_sorted(lijevo.promjene.begin(), lijevo.promjene.end(), poX));
+        ASSERT_EQ(desno.promjene.size(), zrcaljeni.promjene.size());
+        EXPECT_EQ(desno.V0, zrcaljeni.V0);
+        for (std::size_t i = 0; i < desno.promjene.size(); ++i)
+            EXPECT_EQ(desno.promjene[i].x, zrcaljeni.promjene[i].x) << i;
+        for (int k = 0; k <= 120; ++k) {
+            const double x = S.L * k / 120;
+            EXPECT_NEAR(SilaU(desno, x), SilaU(zrcaljeni, x), 1e-9) << x;
+            EXPECT_NEAR(SilaU(desno, x, x), SilaU(zrcaljeni, x, x), 1e-9) << x;
+        }
+        // the envelope toward the left support of the mirrored span read the same way is the
+        // left one
+        const TTokSile natrag = OvojnicaSileDesno(Zrcaljeni(S), PoredakPromjena(Zrcaljeni(S)));
+        for (int k = 0; k <= 120; ++k) {
+            const double x = S.L * k / 120;
+            EXPECT_NEAR(SilaU(natrag, x), SilaU(lijevo, x), 1e-9) << x;
+        }
+    }
 }

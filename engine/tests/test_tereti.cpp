@@ -144,6 +144,59 @@ TEST(ProracunSTeretima, BezTeretaNovaPolja) {
     }
 }
 
+// A combination's span taken from another's carries exactly the loads of one built anew, also
+// where either of them drops some: q and g zero (no uniform load), psi2 = 0 (no variable load in
+// the quasi-permanent combination), a beam with variable loads only.
+TEST(RasponKombinacije, IzDrugeKombinacijeKaoNanovo) {
+    const auto sTeretima = [](TUlaz& U) {
+        U.tereti = {Sila(G, 50, 2), Dio(Q, 10, 1, 4), Sila(Q, 20, 0.5), Dio(G, 5, 0, 5.3)};
+    };
+    const TUlaz grede[] = {
+        Zadani(sTeretima),
+        Zadani([&](TUlaz& U) {
+            sTeretima(U);
+            U.psi2 = 0;
+        }),
+        Zadani([&](TUlaz& U) {
+            sTeretima(U);
+            U.g = 0;
+            U.q = 0;
+            U.VlastitaTezina = false;
+        }),
+        Zadani([](TUlaz& U) {
+            U.g = 0;
+            U.q = 0;
+            U.VlastitaTezina = false;
+            U.psi2 = 0;
+            U.tereti = {Sila(Q, 30, 1), Dio(Q, 4, 2, 3)};
+        }),
+    };
+    struct Faktori {
+        double G, Q;
+    };
+    for (const TUlaz& U : grede) {
+        const TRez R = Proracunaj(U);
+        const Faktori kombinacije[] = {{1.35, 1.5}, {1.0, 1.0}, {1.0, U.psi2}};
+        for (const Faktori od : kombinacije)
+            for (const Faktori k : kombinacije) {
+                const TRaspon nanovo = RasponKombinacije(U, R, k.G, k.Q);
+                const TRaspon S =
+                    RasponKombinacije(U, R, k.G, k.Q, RasponKombinacije(U, R, od.G, od.Q));
+                ASSERT_EQ(S.L, nanovo.L);
+                ASSERT_EQ(S.tereti.size(), nanovo.tereti.size()) << od.Q << " " << k.Q;
+                for (std::size_t i = 0; i < S.tereti.size(); ++i) {
+                    const TTeretRaspona& a = S.tereti[i];
+                    const TTeretRaspona& b = nanovo.tereti[i];
+                    EXPECT_EQ(a.Sila, b.Sila) << i;
+                    EXPECT_EQ(a.Iznos, b.Iznos) << i;
+                    EXPECT_EQ(a.x1, b.x1) << i;
+                    EXPECT_EQ(a.x2, b.x2) << i;
+                    EXPECT_EQ(a.Promjenjivo, b.Promjenjivo) << i;
+                }
+            }
+    }
+}
+
 namespace {
 
 TUlaz SlucajnaGredaSTeretima(std::mt19937& gen) {
