@@ -89,14 +89,19 @@ class TSerija {
             Greska(2, gdje + ": " + PorukaPozicije(P));
         else if (P.Stanje == StanjePozicije::GreskaProracuna)
             Greska(1, gdje + ": " + PorukaPozicije(P));
+        linija_.clear();
         if (!json_)
-            std::cout << RedTablice(P, postavke_.separator, sirinaOznake_) << '\n';
+            DodajRedTablice(linija_, P, postavke_.separator, sirinaOznake_);
         else if (ImaProracun(P))
-            std::cout << JsonLinija(P.Ulaz, P.Rez) << '\n';
+            DodajJsonLiniju(linija_, P.Ulaz, P.Rez);
         else // line N stays position N
-            std::cout << JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P)) << '\n';
+            linija_ = JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P));
+        linija_ += '\n';
+        std::cout << linija_;
         if (!o_.Tablica.empty()) {
-            (red_ = RedCsv(P, postavke_.separator)) += "\r\n";
+            red_.clear();
+            DodajRedCsv(red_, P, postavke_.separator);
+            red_ += "\r\n";
             PisiUTablicu();
         }
         if (Izvjestaj()) // the report's title page lists every position, so it waits for all
@@ -187,7 +192,8 @@ class TSerija {
     };
     std::unique_ptr<std::FILE, TZatvori> tablica_;
     int greskaTablice_ = 0;
-    std::string red_; // the row being written, its room kept from row to row
+    // the table row and the JSON line being written, their room kept from one to the next
+    std::string red_, linija_;
     std::unique_ptr<TIfcProjekta> ifc_;
     TProjekt projekt_; // the positions, when a project report is asked for
     TImenaDatoteka imena_;

@@ -5,6 +5,7 @@
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
+#include "projekt/BlokoviDatoteke.h"
 #include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
 
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -456,6 +456,14 @@ TCitacKljuca TraziKljuc(std::string_view tekst, std::string_view kljuc) {
     return citac;
 }
 
+TCitacKljuca TraziKljucDatoteke(const std::string& put, std::string_view kljuc) {
+    TCitacKljuca citac;
+    citac.Kljuc = kljuc;
+    TBlokovi blokovi(put);
+    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
+    return citac;
+}
+
 } // namespace
 
 namespace {
@@ -482,49 +490,6 @@ struct TBrojacRedaka {
     }
 };
 
-// The file for the parser a block at a time (an input iterator's steps).
-class TBlokovi {
-  public:
-    explicit TBlokovi(const std::string& put) : citac_(put) {}
-
-    bool Kraj() { return i_ == duljina_ && !Napuni(); }
-    char Znak() const { return blok_[i_]; }
-    void Dalje() { ++i_; }
-    std::size_t Predano() const { return pocetak_ + i_; }
-
-  private:
-    bool Napuni() {
-        pocetak_ += duljina_;
-        duljina_ = citac_.Citaj(blok_.data(), blok_.size());
-        i_ = 0;
-        return duljina_ > 0;
-    }
-
-    TCitacDatoteke citac_;
-    std::array<char, 1 << 16> blok_;
-    std::size_t pocetak_ = 0, duljina_ = 0, i_ = 0;
-};
-
-struct TZnakBloka {
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = char;
-
-    TBlokovi* blokovi = nullptr; // none at the end
-
-    char operator*() const { return blokovi->Znak(); }
-    TZnakBloka& operator++() {
-        blokovi->Dalje();
-        return *this;
-    }
-    bool operator==(const TZnakBloka& b) const {
-        const auto kraj = [](TBlokovi* k) { return !k || k->Kraj(); };
-        return kraj(blokovi) == kraj(b.blokovi);
-    }
-};
-
 } // namespace
 
 std::string RedakIStupac(std::string_view tekst, std::size_t i) {
@@ -535,6 +500,10 @@ std::string RedakIStupac(std::string_view tekst, std::size_t i) {
 
 bool ImaKljucFormata(std::string_view tekst) {
     return TraziKljuc(tekst, "format").Nadjen;
+}
+
+bool ImaKljucFormataDatoteke(const std::string& put) {
+    return TraziKljucDatoteke(put, "format").Nadjen;
 }
 
 std::string NazivProjekta(std::string_view tekst) {

@@ -50,6 +50,8 @@ std::string NazivProjekta(std::string_view tekst);
 // Whether the text has the top-level key "format" (before any syntax error): what a project file
 // is told apart by from a JSON object of input fields.
 bool ImaKljucFormata(std::string_view tekst);
+// The same of the file `put`, read only as far as the key; throws GreskaDatoteke.
+bool ImaKljucFormataDatoteke(const std::string& put);
 // "redak R, stupac S" of the byte at i of a text, both from 1.
 std::string RedakIStupac(std::string_view tekst, std::size_t i);
 
