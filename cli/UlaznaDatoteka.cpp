@@ -158,7 +158,7 @@ std::map<std::string, std::string> PoljaObjekta(const std::string& put, TUlaz& o
     TBlokovi blokovi(put);
     Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
     // The parser takes a NUL byte for the end of the text: what follows is trailing data.
-    if (!blokovi.Kraj())
+    if (blokovi.ZadnjiNul())
         throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
     if (!citac.Objekt)
         throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");

@@ -22,6 +22,8 @@ class TBlokovi {
     void Dalje() { ++i_; }
     // The bytes handed to the parser so far.
     std::size_t Predano() const { return pocetak_ + i_; }
+    // Whether the last byte handed over was a NUL, which the parser takes for the end of the text.
+    bool ZadnjiNul() const { return i_ > 0 && blok_[i_ - 1] == '\0'; }
 
   private:
     bool Napuni() {

@@ -545,10 +545,9 @@ std::string CitajPozicijeDatoteke(const std::string& put,
         pozicija);
     TBlokovi blokovi(put);
     Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
-    // Stopped before the end of the file: at a NUL byte, which the parser takes for the end.
-    const std::size_t predano = blokovi.Predano();
-    if (!blokovi.Kraj())
-        citac.Neispravno(predano - 1);
+    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
+    if (blokovi.ZadnjiNul())
+        citac.Neispravno(blokovi.Predano() - 1);
     return citac.Naziv;
 }
 

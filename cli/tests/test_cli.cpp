@@ -332,6 +332,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
                                     R"({"format": "trabion-projekt", "verzija": 1})");
     // the JSON parser stops at a NUL byte; what follows is trailing data all the same
     const PrivremenaDatoteka nul("nul.json", std::string("{\"Lsv\": 5}\0xyz", 15));
+    const PrivremenaDatoteka nulNaKraju("nulkraj.json", std::string("{\"Lsv\": 5}\0", 11));
     const PrivremenaDatoteka nulProjekta(
         "nul.trabion", std::string(R"({"format": "trabion-projekt", "verzija": 1})") + '\0');
     // a project broken on its third line is placed as --projekt places it
@@ -384,6 +385,8 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
               "Opcija --pozicija traži projekt, a datoteka " + dvaput.put.string() + " to nije.\n"},
              {"--ulaz " + nul.Argument(),
               "Datoteka " + nul.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + nulNaKraju.Argument(),
+              "Datoteka " + nulNaKraju.put.string() + " nije ispravan JSON.\n"},
              {"--ulaz " + nulProjekta.Argument(),
               "Iza kraja projekta u datoteci ima još teksta (redak 1, stupac 44).\n"},
              {"--ulaz " + prekinut.Argument(),

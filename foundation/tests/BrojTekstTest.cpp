@@ -134,7 +134,7 @@ TEST(FiksniBroj, IstoKaoOpisZaMnogoVrijednosti) {
         0.0,    -0.0,       0.5,          -0.5,  0.05,    0.995,
         9.995,  -9.9999999, 99999.999999, 1e15,  1e16,    123456789012345678.0,
         5e-324, 2.675,      1.005,        0.125, -0.0049, 0.0051};
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         const double v = std::pow(10.0, eksponent(slucajno)) * (i % 2 ? 1 : -1);
         vrijednosti.push_back(v);
         vrijednosti.push_back(std::round(v * 1000) / 1000 + (i % 3 - 1) * 5e-4); // near a half

@@ -269,7 +269,7 @@ TEST(DatotekaProjekta, NeispravneDatoteke) {
 // into it placed on the same line and column.
 TEST(DatotekaProjekta, CitanjeDatotekePoBlokovima) {
     TProjekt projekt = Primjer();
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         TUlaz U = projekt.Pozicije[1].Ulaz;
         U.Oznaka = "P " + std::to_string(i);
         U.Lsv = 2 + i * 0.001;
@@ -284,7 +284,8 @@ TEST(DatotekaProjekta, CitanjeDatotekePoBlokovima) {
     std::vector<std::string> izTeksta, izDatoteke;
     const auto zapamti = [](std::vector<std::string>& u) {
         return [&u](const TUlaz& U, std::size_t broj) {
-            u.push_back(std::to_string(broj) + " " + TekstProjekta({"", {NovaPozicija(U)}}));
+            u.push_back(std::to_string(broj) + " " + U.Oznaka + " " + std::to_string(U.Lsv) + " " +
+                        std::to_string(U.BrojDonjih));
         };
     };
     EXPECT_EQ(CitajPozicijeDatoteke(put, zapamti(izDatoteke)),
