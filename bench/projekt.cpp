@@ -1,8 +1,12 @@
 // Reading and writing a project file of 10 000 positions.
 #include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
 #include "projekt/DatotekaProjekta.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace trabion;
 
@@ -43,6 +47,23 @@ static void BM_CitajPozicije_10000(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(tekst.size()));
 }
 BENCHMARK(BM_CitajPozicije_10000)->Unit(benchmark::kMillisecond);
+
+// The same from the file, a block at a time, as the batch reads it.
+static void BM_CitajPozicijeDatoteke_10000(benchmark::State& state) {
+    const std::string tekst = VelikiProjekt();
+    const std::string put = (std::filesystem::temp_directory_path() /
+                             ("trabion_bench_projekt_" + std::to_string(::getpid()) + ".trabion"))
+                                .string();
+    ZapisiDatoteku(put, tekst);
+    for (auto _ : state) {
+        double zbroj = 0;
+        CitajPozicijeDatoteke(put, [&](const TUlaz& U, std::size_t) { zbroj += U.Lsv; });
+        benchmark::DoNotOptimize(zbroj);
+    }
+    std::filesystem::remove(put);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(tekst.size()));
+}
+BENCHMARK(BM_CitajPozicijeDatoteke_10000)->Unit(benchmark::kMillisecond);
 
 static void BM_TekstProjekta_10000(benchmark::State& state) {
     const TProjekt projekt = CitajProjekt(VelikiProjekt());

@@ -1,12 +1,17 @@
 // The batch: 10 000 positions of a project file designed one after another, with the results
-// as CSV rows, as table lines and as JSON lines (designs per second in items_per_second).
+// as CSV rows, as table lines and as JSON lines (designs per second in items_per_second), from
+// the text held whole and, as trabion-cli reads it, from the file.
 #include "projekt/Serija.h"
 #include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
 #include "izlaz/Json.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/TablicaRezultata.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace trabion;
 
@@ -64,6 +69,43 @@ static void BM_Serija_BezIzlaza(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta&) { return std::string(); });
 }
 BENCHMARK(BM_Serija_BezIzlaza)->Unit(benchmark::kMillisecond);
+
+// The batch's own way: the project read from its file a block at a time, each row written into
+// one buffer kept from row to row.
+template <class F> void SerijaIzDatoteke(benchmark::State& state, F izlaz) {
+    const std::string put = (std::filesystem::temp_directory_path() /
+                             ("trabion_bench_serija_" + std::to_string(::getpid()) + ".trabion"))
+                                .string();
+    ZapisiDatoteku(put, Projekt());
+    std::string red;
+    std::size_t bajtova = 0;
+    for (auto _ : state)
+        ProracunajDatotekuProjekta(
+            put, [](const TPregledSerije&) {},
+            [&](const TPozicijaProjekta& P, const std::string&) {
+                red.clear();
+                izlaz(red, P);
+                bajtova += red.size();
+            });
+    benchmark::DoNotOptimize(bajtova);
+    std::filesystem::remove(put);
+    state.SetItemsProcessed(int64_t(state.iterations()) * Pozicija);
+}
+
+static void BM_SerijaIzDatoteke_Csv(benchmark::State& state) {
+    SerijaIzDatoteke(state, [](std::string& red, const TPozicijaProjekta& P) {
+        DodajRedTablice(red, P, '.');
+        DodajRedCsv(red, P, ',');
+    });
+}
+BENCHMARK(BM_SerijaIzDatoteke_Csv)->Unit(benchmark::kMillisecond);
+
+static void BM_SerijaIzDatoteke_Json(benchmark::State& state) {
+    SerijaIzDatoteke(state, [](std::string& red, const TPozicijaProjekta& P) {
+        DodajJsonLiniju(red, P.Ulaz, P.Rez);
+    });
+}
+BENCHMARK(BM_SerijaIzDatoteke_Json)->Unit(benchmark::kMillisecond);
 
 // The JSON line of one design alone.
 static void BM_JsonLinija(benchmark::State& state) {

@@ -13,6 +13,8 @@
 #include "projekt/TablicaRezultata.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -76,8 +78,11 @@ class TSerija {
         sirinaOznake_ = pregled.SirinaOznake;
         if (!json_)
             std::cout << ZaglavljeTablice(sirinaOznake_) << '\n';
-        if (!o_.Tablica.empty()) // the mark tells a spreadsheet on Windows that the text is UTF-8
-            ((tablica_ = BomUtf8) += ZaglavljeCsv(postavke_.separator)) += "\r\n";
+        if (!o_.Tablica.empty()) { // the mark tells a spreadsheet on Windows that the text is UTF-8
+            tablica_.reset(std::tmpfile());
+            ((red_ = BomUtf8) += ZaglavljeCsv(postavke_.separator)) += "\r\n";
+            PisiUTablicu();
+        }
         if (!o_.IfcProjekta.empty())
             ifc_ = std::make_unique<TIfcProjekta>(pregled.Naziv);
         projekt_.Naziv = pregled.Naziv;
@@ -88,14 +93,21 @@ class TSerija {
             Greska(2, gdje + ": " + PorukaPozicije(P));
         else if (P.Stanje == StanjePozicije::GreskaProracuna)
             Greska(1, gdje + ": " + PorukaPozicije(P));
+        linija_.clear();
         if (!json_)
-            std::cout << RedTablice(P, postavke_.separator, sirinaOznake_) << '\n';
+            DodajRedTablice(linija_, P, postavke_.separator, sirinaOznake_);
         else if (ImaProracun(P))
-            std::cout << JsonLinija(P.Ulaz, P.Rez) << '\n';
+            DodajJsonLiniju(linija_, P.Ulaz, P.Rez);
         else // line N stays position N
-            std::cout << JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P)) << '\n';
-        if (!o_.Tablica.empty())
-            (tablica_ += RedCsv(P, postavke_.separator)) += "\r\n";
+            linija_ = JsonGreske(P.Ulaz.Oznaka, PorukaPozicije(P));
+        linija_ += '\n';
+        std::cout << linija_;
+        if (!o_.Tablica.empty()) {
+            red_.clear();
+            DodajRedCsv(red_, P, postavke_.separator);
+            red_ += "\r\n";
+            PisiUTablicu();
+        }
         if (Izvjestaj()) // the report's title page and the sheets' N/M need every position
             projekt_.Pozicije.push_back(P);
         if (!ImaProracun(P))
@@ -111,8 +123,16 @@ class TSerija {
     // The project-wide files, once every position is through.
     void Zavrsi() {
         if (!o_.Tablica.empty())
-            Zapisi("Greška pri spremanju tablice rezultata: ",
-                   [&] { ZapisiDatoteku(o_.Tablica, tablica_); });
+            Zapisi("Greška pri spremanju tablice rezultata: ", [&] {
+                ProvjeriTablicu();
+                ZapisiDatoteku(o_.Tablica, [&](const TDioSadrzaja& dio) {
+                    std::rewind(tablica_.get());
+                    char blok[1 << 16];
+                    while (const std::size_t n = std::fread(blok, 1, sizeof blok, tablica_.get()))
+                        dio({blok, n});
+                    ProvjeriTablicu();
+                });
+            });
         if (ifc_)
             Zapisi("Greška pri izvozu projekta u IFC: ", [&] { ifc_->Spremi(o_.IfcProjekta); });
         if (!o_.DocxProjekta.empty())
@@ -145,6 +165,24 @@ class TSerija {
                                                            : P.Poruka;
     }
 
+    // The rows wait in an unnamed temporary file, so that the table is never held whole and its
+    // file still appears whole or not at all.
+    void PisiUTablicu() {
+        if (tablica_ && greskaTablice_ == 0 &&
+            std::fwrite(red_.data(), 1, red_.size(), tablica_.get()) != red_.size())
+            greskaTablice_ = errno;
+    }
+
+    void ProvjeriTablicu() {
+        if (!tablica_ && greskaTablice_ == 0)
+            greskaTablice_ = errno;
+        if (tablica_ && greskaTablice_ == 0 && std::ferror(tablica_.get()))
+            greskaTablice_ = EIO;
+        if (greskaTablice_ != 0)
+            throw GreskaDatoteke("Privremena datoteka tablice se ne može zapisati: " +
+                                 RazlogSustava(greskaTablice_));
+    }
+
     bool Izvjestaj() const {
         return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty() || !o_.PdfNacrta.empty();
     }
@@ -160,7 +198,13 @@ class TSerija {
     const TOpcijeSerije& o_;
     bool json_;
     TPostavkeIzlaza postavke_;
-    std::string tablica_;
+    struct TZatvori {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, TZatvori> tablica_;
+    int greskaTablice_ = 0;
+    // the table row and the JSON line being written, their room kept from one to the next
+    std::string red_, linija_;
     std::unique_ptr<TIfcProjekta> ifc_;
     TProjekt projekt_; // the positions, when a project report is asked for
     TImenaDatoteka imena_;
@@ -173,21 +217,18 @@ class TSerija {
 int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& postavke) {
     std::ios::sync_with_stdio(false);
     TSerija serija(o, json, postavke);
-    std::string tekst;
-    try {
-        tekst = ProcitajDatoteku(o.Projekt.empty() ? o.Csv : o.Projekt);
-    } catch (const GreskaDatoteke& e) {
-        serija.Greska(2, e.what());
-        return serija.Status();
-    }
+    // The folder of --izlaz that cannot be made, told apart from the input that cannot be read.
+    struct GreskaMape : GreskaDatoteke {
+        using GreskaDatoteke::GreskaDatoteke;
+    };
     // the folder of --izlaz only once the file proved valid
     const auto pocni = [&](const TPregledSerije& pregled) {
         std::error_code greska;
         if (!o.Mapa.empty())
             std::filesystem::create_directories(std::filesystem::path(o.Mapa), greska);
         if (greska)
-            throw GreskaDatoteke("Mapa \"" + o.Mapa +
-                                 "\" se ne može stvoriti: " + RazlogSustava(greska.value()));
+            throw GreskaMape("Mapa \"" + o.Mapa +
+                             "\" se ne može stvoriti: " + RazlogSustava(greska.value()));
         serija.Pocni(pregled);
     };
     const auto pozicija = [&](const TPozicijaProjekta& P, const std::string& gdje) {
@@ -195,14 +236,17 @@ int ProracunajSeriju(const TOpcijeSerije& o, bool json, const TPostavkeIzlaza& p
     };
     try {
         if (o.Projekt.empty())
-            ProracunajCsv(tekst, pocni, pozicija);
+            ProracunajCsv(ProcitajDatoteku(o.Csv), pocni, pozicija);
         else
-            ProracunajProjekt(tekst, pocni, pozicija);
+            ProracunajDatotekuProjekta(o.Projekt, pocni, pozicija);
     } catch (const GreskaUlaza& e) {
         serija.Greska(2, e.what()); // the file is not valid: nothing is written
         return serija.Status();
-    } catch (const GreskaDatoteke& e) { // the folder of --izlaz
+    } catch (const GreskaMape& e) {
         serija.Greska(1, e.what());
+        return serija.Status();
+    } catch (const GreskaDatoteke& e) { // the input file cannot be read
+        serija.Greska(2, e.what());
         return serija.Status();
     }
     serija.Zavrsi();

@@ -3,13 +3,15 @@
 #include "engine/Greska.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
-#include "foundation/CitanjeDatoteke.h"
+#include "projekt/BlokoviDatoteke.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/Tereti.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace trabion {
 
@@ -17,74 +19,153 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// JSON values become the text the field would be typed as; the extra loads are read into
-// `osnova`.
-std::map<std::string, std::string> PoljaObjekta(const std::string& tekst, const std::string& put,
-                                                TUlaz& osnova) {
-    // the keys of each object being read, innermost last; the last key of the file's object;
-    // the loads' objects so far
-    std::vector<std::set<std::string>> kljucevi;
-    std::string kljucVrha;
-    std::size_t tereti = 0;
-    const auto provjera = [&](int dubina, Json::parse_event_t dogadjaj, Json& vrijednost) {
-        using Dogadjaj = Json::parse_event_t;
-        const bool uTeretima = kljucVrha == "tereti";
-        if (dogadjaj == Dogadjaj::object_start) {
-            kljucevi.emplace_back();
-            tereti += uTeretima && dubina == 2;
-        } else if (dogadjaj == Dogadjaj::object_end) {
-            kljucevi.pop_back();
-        } else if (dogadjaj == Dogadjaj::key) {
-            const std::string kljuc = vrijednost.get<std::string>();
-            if (!kljucevi.back().insert(kljuc).second) {
-                if (dubina == 1)
-                    throw GreskaUlaza("Polje " + ZaPoruku(kljuc) +
-                                      " je navedeno dvaput u datoteci " + put + ".");
-                if (uTeretima && dubina == 3)
-                    OdbijDvaput(tereti - 1, kljuc);
-            }
-            if (dubina == 1)
-                kljucVrha = kljuc;
+// The events of the file's object: each scalar field kept as the text it would be typed as, the
+// extra loads built as a tree, any other value only passed over, so that a big value costs no
+// memory. Errors of the file's syntax and keys given twice are found as the parser meets them;
+// the values' errors wait for the end of the file, the first of them in the file's order.
+class TCitacPolja {
+  public:
+    explicit TCitacPolja(const std::string& put) : put_(put) {}
+
+    std::map<std::string, std::string> Polja;
+    std::vector<TTeret> Tereti;
+    bool Objekt = false; // the file holds an object
+    std::optional<GreskaUlaza> Greska;
+
+    bool null() { return Vrijednost(Json()); }
+    bool boolean(bool b) { return Vrijednost(b); }
+    bool number_integer(int64_t n) { return Vrijednost(n); }
+    bool number_unsigned(uint64_t n) { return Vrijednost(n); }
+    bool number_float(double x, const std::string&) { return Vrijednost(x); }
+    bool string(std::string& t) { return Vrijednost(t); }
+    bool binary(Json::binary_t&) { return Vrijednost(Json()); }
+
+    bool start_object(std::size_t) {
+        if (otvoreno_ == 0)
+            Objekt = true;
+        if (UTeretima() && otvoreno_ == 2) { // a load's own object
+            ++tereta_;
+            kljuceviTereta_.clear();
+        }
+        return Pocni(Json::object());
+    }
+    bool start_array(std::size_t) { return Pocni(Json::array()); }
+    bool end_object() { return Zavrsi(); }
+    bool end_array() { return Zavrsi(); }
+
+    bool key(std::string& kljuc) {
+        if (otvoreno_ == 1) {
+            if (!kljuceviVrha_.insert(kljuc).second)
+                throw GreskaUlaza("Polje " + ZaPoruku(kljuc) + " je navedeno dvaput u datoteci " +
+                                  put_ + ".");
+            kljucVrha_ = kljuc;
+        } else if (UTeretima() && otvoreno_ == 3 && !kljuceviTereta_.insert(kljuc).second) {
+            OdbijDvaput(tereta_ - 1, kljuc);
+        }
+        if (!gradnja_.empty())
+            kljucGradnje_ = kljuc;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) {
+        throw GreskaUlaza("Datoteka " + put_ + " nije ispravan JSON.");
+    }
+
+  private:
+    bool UTeretima() const { return kljucVrha_ == "tereti"; }
+
+    // A scalar, or the start of an array or object (Pocni).
+    bool Vrijednost(Json v) {
+        if (!gradnja_.empty()) {
+            Dodaj(std::move(v));
+        } else if (otvoreno_ == 1 && UTeretima()) {
+            Neispravna();
+        } else if (otvoreno_ == 1 && !Greska) {
+            std::string& polje = Polja[kljucVrha_];
+            if (v.is_string())
+                polje = v.get<std::string>();
+            else if (v.is_boolean())
+                polje = v.get<bool>() ? "true" : "false";
+            else if (v.is_number_unsigned())
+                polje = std::to_string(v.get<uint64_t>());
+            else if (v.is_number_integer())
+                polje = std::to_string(v.get<int64_t>());
+            else if (v.is_number())
+                polje = v.dump(); // shortest text that reads back to the same double
+            else
+                Neispravna();
         }
         return true;
-    };
-    Json j;
-    try {
-        j = Json::parse(tekst, provjera);
-    } catch (const Json::exception&) {
-        throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
     }
-    // The parser takes a NUL byte for the end of the text: what follows is trailing data.
-    if (tekst.find('\0') != std::string::npos)
-        throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
-    if (!j.is_object())
-        throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
 
-    const auto neispravna = [&](const std::string& ime) {
-        return GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(ime) + " u datoteci " + put +
-                           ".");
-    };
-    std::map<std::string, std::string> polja;
-    for (const auto& [ime, v] : j.items()) {
-        if (ime == "tereti") {
-            if (!v.is_array())
-                throw neispravna(ime);
-            osnova.tereti = TeretiIzJsona(v, true);
-        } else if (v.is_string()) {
-            polja[ime] = v.get<std::string>();
-        } else if (v.is_boolean()) {
-            polja[ime] = v.get<bool>() ? "true" : "false";
-        } else if (v.is_number_unsigned()) {
-            polja[ime] = std::to_string(v.get<uint64_t>());
-        } else if (v.is_number_integer()) {
-            polja[ime] = std::to_string(v.get<int64_t>());
-        } else if (v.is_number()) {
-            polja[ime] = v.dump(); // shortest text that reads back to the same double
-        } else {
-            throw neispravna(ime);
+    Json* Dodaj(Json v) {
+        Json& vrh = *gradnja_.back();
+        if (vrh.is_array()) {
+            vrh.push_back(std::move(v));
+            return &vrh.back();
         }
+        return &(vrh[kljucGradnje_] = std::move(v));
     }
-    return polja;
+
+    bool Pocni(Json prazno) {
+        if (!gradnja_.empty()) {
+            gradnja_.push_back(Dodaj(std::move(prazno)));
+        } else if (otvoreno_ == 1 && UTeretima() && prazno.is_array()) {
+            tereti_ = std::move(prazno);
+            gradnja_.push_back(&tereti_);
+        } else if (otvoreno_ == 1) {
+            Neispravna(); // passed over
+        }
+        ++otvoreno_;
+        return true;
+    }
+
+    bool Zavrsi() {
+        --otvoreno_;
+        if (!gradnja_.empty())
+            gradnja_.pop_back();
+        if (otvoreno_ == 1 && UTeretima() && !Greska) {
+            try {
+                Tereti = TeretiIzJsona(tereti_, true);
+            } catch (const GreskaUlaza& e) {
+                Greska = e;
+            }
+            tereti_ = nullptr;
+        }
+        return true;
+    }
+
+    void Neispravna() {
+        if (!Greska)
+            Greska = GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(kljucVrha_) +
+                                 " u datoteci " + put_ + ".");
+    }
+
+    const std::string& put_;
+    int otvoreno_ = 0; // arrays and objects open
+    std::set<std::string> kljuceviVrha_, kljuceviTereta_;
+    std::string kljucVrha_;
+    std::size_t tereta_ = 0; // the loads' objects so far
+    Json tereti_;
+    std::vector<Json*> gradnja_; // the loads' tree as it is built, the innermost value last
+    std::string kljucGradnje_;
+};
+
+// JSON values become the text the field would be typed as; the extra loads are read into
+// `osnova`.
+std::map<std::string, std::string> PoljaObjekta(const std::string& put, TUlaz& osnova) {
+    TCitacPolja citac(put);
+    TBlokovi blokovi(put);
+    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
+    // The parser takes a NUL byte for the end of the text: what follows is trailing data.
+    if (blokovi.ZadnjiNul())
+        throw GreskaUlaza("Datoteka " + put + " nije ispravan JSON.");
+    if (!citac.Objekt)
+        throw GreskaUlaza("Datoteka " + put + " mora sadržavati JSON objekt.");
+    if (citac.Greska)
+        throw *citac.Greska;
+    osnova.tereti = std::move(citac.Tereti);
+    return std::move(citac.Polja);
 }
 
 const TUlaz& OdabranaPozicija(const TProjekt& projekt, const std::string& put,
@@ -110,17 +191,16 @@ const TUlaz& OdabranaPozicija(const TProjekt& projekt, const std::string& put,
 
 TUlaznaDatoteka CitajUlaznuDatoteku(const std::string& put,
                                     const std::optional<std::string>& pozicija) {
-    const std::string tekst = ProcitajDatoteku(put);
     TUlaznaDatoteka d;
     // A project is read, and its errors placed, by the project's own reader.
-    if (ImaKljucFormata(tekst)) {
-        d.Osnova = OdabranaPozicija(CitajProjekt(tekst), put, pozicija);
+    if (ImaKljucFormataDatoteke(put)) {
+        d.Osnova = OdabranaPozicija(UcitajProjekt(put), put, pozicija);
         return d;
     }
     if (pozicija)
         throw GreskaUlaza("Opcija --pozicija traži projekt, a datoteka " + put + " to nije.");
     ZadaniUlaz(d.Osnova);
-    d.Polja = PoljaObjekta(tekst, put, d.Osnova);
+    d.Polja = PoljaObjekta(put, d.Osnova);
     return d;
 }
 

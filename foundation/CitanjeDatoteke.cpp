@@ -15,41 +15,46 @@ namespace {
     throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može pročitati: " + razlog);
 }
 
-// Closes the descriptor whatever leaves the reading.
-struct Opisnik {
-    int fd;
-    ~Opisnik() { ::close(fd); }
-};
-
 } // namespace
 
-std::string ProcitajDatoteku(const std::string& put) {
+TCitacDatoteke::TCitacDatoteke(const std::string& put) : put_(put) {
     // Non-blocking, so a pipe given by mistake is refused below instead of waiting for a writer.
-    const int fd = ::open(put.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    fd_ = ::open(put.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0)
         Baci(put, RazlogSustava(errno));
-    const Opisnik opisnik{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        Baci(put, RazlogSustava(errno));
-    if (S_ISDIR(st.st_mode))
-        Baci(put, "to je mapa");
-    if (!S_ISREG(st.st_mode))
-        Baci(put, "nije obična datoteka");
-
-    std::string sadrzaj;
-    sadrzaj.reserve(static_cast<std::size_t>(st.st_size));
-    char blok[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, blok, sizeof blok);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            Baci(put, RazlogSustava(errno));
-        if (n == 0)
-            return sadrzaj;
-        sadrzaj.append(blok, static_cast<std::size_t>(n));
+    const int greska = ::fstat(fd_, &st) != 0 ? errno : 0;
+    if (greska || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        Baci(put, greska                ? RazlogSustava(greska)
+                  : S_ISDIR(st.st_mode) ? "to je mapa"
+                                        : "nije obična datoteka");
     }
+    velicina_ = static_cast<std::size_t>(st.st_size);
+}
+
+TCitacDatoteke::~TCitacDatoteke() {
+    ::close(fd_);
+}
+
+std::size_t TCitacDatoteke::Citaj(char* u, std::size_t n) {
+    for (;;) {
+        const ssize_t procitano = ::read(fd_, u, n);
+        if (procitano >= 0)
+            return static_cast<std::size_t>(procitano);
+        if (errno != EINTR)
+            Baci(put_, RazlogSustava(errno));
+    }
+}
+
+std::string ProcitajDatoteku(const std::string& put) {
+    TCitacDatoteke citac(put);
+    std::string sadrzaj;
+    sadrzaj.reserve(citac.Velicina());
+    char blok[1 << 16];
+    while (const std::size_t n = citac.Citaj(blok, sizeof blok))
+        sadrzaj.append(blok, n);
+    return sadrzaj;
 }
 
 } // namespace trabion

@@ -148,21 +148,31 @@ int PisiSve(int fd, std::string_view sadrzaj) {
     return 0;
 }
 
+// The first failure of writing the pieces, or 0; the pieces after a failure are not written.
+int PisiIzvor(int fd, const TIzvorSadrzaja& izvor) {
+    int greska = 0;
+    izvor([&](std::string_view dio) {
+        if (!greska)
+            greska = PisiSve(fd, dio);
+    });
+    return greska;
+}
+
 // The new file's permissions, content and flush. A replaced file's permissions are set before
 // the content is written, so that a private file's new content is never open to others. Only a
 // change is asked for: some file systems refuse any.
-int Upisi(int fd, const struct stat* stari, std::string_view sadrzaj) {
+int Upisi(int fd, const struct stat* stari, const TIzvorSadrzaja& izvor) {
     struct stat novi {};
     if (stari && ::fstat(fd, &novi) == 0 && (novi.st_mode & 0777) != (stari->st_mode & 0777) &&
         ::fchmod(fd, stari->st_mode & 0777) != 0)
         return errno;
-    if (const int greska = PisiSve(fd, sadrzaj))
+    if (const int greska = PisiIzvor(fd, izvor))
         return greska;
     return ::fsync(fd) != 0 ? errno : 0;
 }
 
 // A device or a pipe takes the content itself; replacing it would put a file where it was.
-void PisiIzravno(const std::string& put, const std::string& cilj, std::string_view sadrzaj) {
+void PisiIzravno(const std::string& put, const std::string& cilj, const TIzvorSadrzaja& izvor) {
     Opisnik fd(::open(cilj.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.fd < 0)
         Baci(put, errno);
@@ -171,7 +181,7 @@ void PisiIzravno(const std::string& put, const std::string& cilj, std::string_vi
         Baci(put, errno);
     if (S_ISREG(st.st_mode)) // replaced by a file meanwhile: it would be overwritten in place
         Baci(put, EEXIST);
-    if (const int greska = PisiSve(fd.fd, sadrzaj))
+    if (const int greska = PisiIzvor(fd.fd, izvor))
         Baci(put, greska);
     if (const int greska = fd.Zatvori())
         Baci(put, greska);
@@ -194,11 +204,11 @@ int Povezi(int fd, int mapa, const std::string& ime) {
 // when the file system offers no unnamed files or they cannot be named; the caller then uses a
 // hidden name.
 bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
-                       const struct stat* stari, std::string_view sadrzaj) {
+                       const struct stat* stari, const TIzvorSadrzaja& izvor) {
     Opisnik fd(::openat(mapa, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (fd.fd < 0)
         return false;
-    if (const int greska = Upisi(fd.fd, stari, sadrzaj))
+    if (const int greska = Upisi(fd.fd, stari, izvor))
         Baci(put, greska);
     // A new file is named at once; linkat replaces nothing, so a file that exists gets the hidden
     // name first and is renamed over.
@@ -235,7 +245,7 @@ bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
 
 // The content under a short hidden name, renamed over the target when complete.
 void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::string& ime,
-                              const struct stat* stari, std::string_view sadrzaj) {
+                              const struct stat* stari, const TIzvorSadrzaja& izvor) {
     std::random_device slucajno;
     PrivremenoIme privremena{mapa, {}};
     Opisnik fd(-1);
@@ -247,7 +257,7 @@ void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::strin
         else if (errno != EEXIST || pokusaj > 100)
             Baci(put, errno);
     }
-    if (const int greska = Upisi(fd.fd, stari, sadrzaj))
+    if (const int greska = Upisi(fd.fd, stari, izvor))
         Baci(put, greska);
     if (const int greska = fd.Zatvori())
         Baci(put, greska);
@@ -258,14 +268,14 @@ void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::strin
 
 } // namespace
 
-void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj) {
+void ZapisiDatoteku(const std::string& put, const TIzvorSadrzaja& izvor) {
     const std::string cilj = KonacniPut(put);
     struct stat stari {};
     const bool postoji = ::stat(cilj.c_str(), &stari) == 0;
     if (postoji && S_ISDIR(stari.st_mode))
         Baci(put, EISDIR);
     if (postoji && !S_ISREG(stari.st_mode))
-        return PisiIzravno(put, cilj, sadrzaj);
+        return PisiIzravno(put, cilj, izvor);
     const std::string ime = ImePuta(cilj);
     if (ime.empty())
         Baci(put, EISDIR);
@@ -280,10 +290,14 @@ void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj) {
         Baci(put, errno);
     const struct stat* zamijenjena = postoji ? &stari : nullptr;
 #ifdef O_TMPFILE
-    if (ZapisiNeimenovanu(put, mapa.fd, ime, zamijenjena, sadrzaj))
+    if (ZapisiNeimenovanu(put, mapa.fd, ime, zamijenjena, izvor))
         return;
 #endif
-    ZapisiPodSkrivenimImenom(put, mapa.fd, ime, zamijenjena, sadrzaj);
+    ZapisiPodSkrivenimImenom(put, mapa.fd, ime, zamijenjena, izvor);
+}
+
+void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj) {
+    ZapisiDatoteku(put, [sadrzaj](const TDioSadrzaja& dio) { dio(sadrzaj); });
 }
 
 } // namespace trabion

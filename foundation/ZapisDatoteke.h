@@ -6,6 +6,7 @@
 // protected_symlinks would. A device or a pipe is written directly, as cp does.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,5 +20,12 @@ struct GreskaDatoteke : std::runtime_error {
 };
 
 void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj);
+
+// The content in pieces, for one too big to hold: `izvor` passes each piece to `dio` in turn. It
+// may be asked for the whole content more than once (a second way of writing after the first
+// failed).
+using TDioSadrzaja = std::function<void(std::string_view)>;
+using TIzvorSadrzaja = std::function<void(const TDioSadrzaja& dio)>;
+void ZapisiDatoteku(const std::string& put, const TIzvorSadrzaja& izvor);
 
 } // namespace trabion

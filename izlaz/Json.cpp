@@ -1,9 +1,14 @@
 #include "izlaz/Json.h"
 
-#include "projekt/JsonUlaza.h"
+#include "engine/PoljaUlaza.h"
+#include "projekt/Tereti.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace trabion {
 
@@ -240,7 +245,25 @@ struct TTekst {
     void Pisi(int32_t x) { s += std::to_string(x); }
     void Pisi(uint8_t x) { s += std::to_string(x); }
     void Pisi(bool x) { s += x ? "true" : "false"; }
-    void Pisi(const std::string& x) { s += Tekst(x); }
+    void Pisi(char x) { Pisi(std::string_view(&x, 1)); }
+    void Pisi(const std::string& x) { Pisi(std::string_view(x)); }
+    void Pisi(std::string_view x) {
+        // printable ASCII without a quote or a backslash is written as it stands
+        if (std::all_of(x.begin(), x.end(),
+                        [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; }))
+            ((s += '"') += x) += '"';
+        else
+            s += Tekst(std::string(x));
+    }
+    void Pisi(const std::vector<TTeret>& tereti) {
+        s += '[';
+        for (const TTeret& t : tereti) {
+            if (&t != tereti.data())
+                s += ',';
+            s += Tekst(JsonTereta(t));
+        }
+        s += ']';
+    }
     void Pisi(const TNizD& niz) {
         s += '[';
         for (std::size_t i = 0; i < niz.size(); ++i) {
@@ -278,12 +301,24 @@ struct TTekst {
 
 } // namespace
 
-std::string JsonLinija(const TUlaz& U, const TRez& R) {
-    std::string s = "{\"ulaz\":" + TTekst::Tekst(JsonUlaza(U, OpsegUlaza::SvaPolja)) + ",\"rez\":{";
-    s.reserve(8192);
+void DodajJsonLiniju(std::string& s, const TUlaz& U, const TRez& R) {
+    // the input as JsonUlaza(U, OpsegUlaza::SvaPolja) dumps, written without the tree
+    s += "{\"ulaz\":{";
+    TTekst ulaz{s};
+    for (const TPoljeUlaza* p : PoljaRedomZapisa())
+        std::visit([&](auto clan) { ulaz(p->Ime, U.*clan); }, p->Clan);
+    ulaz("tereti", U.tereti);
+    s += "},\"rez\":{";
     TTekst t{s};
     PoljaRezultata(R, t);
-    return s += "}}";
+    s += "}}";
+}
+
+std::string JsonLinija(const TUlaz& U, const TRez& R) {
+    std::string s;
+    s.reserve(8192);
+    DodajJsonLiniju(s, U, R);
+    return s;
 }
 
 std::string JsonGreske(const std::string& oznaka, const std::string& greska) {

@@ -10,6 +10,8 @@ namespace trabion {
 // The object on one line, as --json prints it (without the line end); invalid UTF-8 in a text
 // becomes U+FFFD.
 std::string JsonLinija(const TUlaz& U, const TRez& R);
+// The same appended to `s`, whose room a batch keeps from line to line.
+void DodajJsonLiniju(std::string& s, const TUlaz& U, const TRez& R);
 
 // The line of a position with no design: {"oznaka": ..., "greska": ...} with its message.
 std::string JsonGreske(const std::string& oznaka, const std::string& greska);

@@ -5,11 +5,13 @@
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
+#include "projekt/BlokoviDatoteke.h"
 #include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -40,7 +42,11 @@ class TCitac {
   public:
     using Pozivatelj = std::function<void(const TUlaz&, std::size_t)>;
 
-    TCitac(std::string_view tekst, const Pozivatelj& pozicija) : Tekst(tekst), Pozicija(pozicija) {
+    // `mjesto` gives "redak R, stupac S" of a byte of the text.
+    using Mjesto = std::function<std::string(std::size_t)>;
+
+    TCitac(Mjesto mjesto, const Pozivatelj& pozicija)
+        : MjestoUTekstu(std::move(mjesto)), Pozicija(pozicija) {
         ZadaniUlaz(Zadano);
     }
 
@@ -150,7 +156,7 @@ class TCitac {
 
     // The text is not JSON from byte i on.
     [[noreturn]] void Neispravno(std::size_t i) const {
-        const std::string gdje = "(" + RedakIStupac(Tekst, i) + ").";
+        const std::string gdje = "(" + MjestoUTekstu(i) + ").";
         Odbij(Gotovo ? "Iza kraja projekta u datoteci ima još teksta " + gdje
                      : "Datoteka nije ispravan JSON " + gdje);
     }
@@ -370,7 +376,7 @@ class TCitac {
         Gotovo = true;
     }
 
-    std::string_view Tekst;
+    Mjesto MjestoUTekstu;
     const Pozivatelj& Pozicija;
     TUlaz Zadano;
     int Dubina = 0;
@@ -450,19 +456,54 @@ TCitacKljuca TraziKljuc(std::string_view tekst, std::string_view kljuc) {
     return citac;
 }
 
+TCitacKljuca TraziKljucDatoteke(const std::string& put, std::string_view kljuc) {
+    TCitacKljuca citac;
+    citac.Kljuc = kljuc;
+    TBlokovi blokovi(put);
+    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
+    return citac;
+}
+
+} // namespace
+
+namespace {
+
+// The lines of a text read in pieces, up to byte `Do`.
+struct TBrojacRedaka {
+    std::size_t Do;
+    std::size_t Procitano = 0;
+    std::size_t Redaka = 0;
+    std::size_t PocetakReda = 0; // the byte after the last line end
+
+    void Dodaj(std::string_view dio) {
+        dio = dio.substr(0, std::min(dio.size(), Do - std::min(Do, Procitano)));
+        Redaka += std::size_t(std::count(dio.begin(), dio.end(), '\n'));
+        if (const auto zadnji = dio.rfind('\n'); zadnji != std::string_view::npos)
+            PocetakReda = Procitano + zadnji + 1;
+        Procitano += dio.size();
+    }
+
+    // The byte `Do`, or the end when the text is shorter.
+    std::string Mjesto() const {
+        return "redak " + std::to_string(1 + Redaka) + ", stupac " +
+               std::to_string(std::min(Do, Procitano) - PocetakReda + 1);
+    }
+};
+
 } // namespace
 
 std::string RedakIStupac(std::string_view tekst, std::size_t i) {
-    i = std::min(i, tekst.size());
-    const std::string_view prije = tekst.substr(0, i);
-    const auto redak = 1 + std::count(prije.begin(), prije.end(), '\n');
-    const auto zadnji = prije.rfind('\n');
-    const auto stupac = i - (zadnji == std::string_view::npos ? 0 : zadnji + 1) + 1;
-    return "redak " + std::to_string(redak) + ", stupac " + std::to_string(stupac);
+    TBrojacRedaka brojac{i};
+    brojac.Dodaj(tekst);
+    return brojac.Mjesto();
 }
 
 bool ImaKljucFormata(std::string_view tekst) {
     return TraziKljuc(tekst, "format").Nadjen;
+}
+
+bool ImaKljucFormataDatoteke(const std::string& put) {
+    return TraziKljucDatoteke(put, "format").Nadjen;
 }
 
 std::string NazivProjekta(std::string_view tekst) {
@@ -471,7 +512,7 @@ std::string NazivProjekta(std::string_view tekst) {
 
 std::string CitajPozicije(std::string_view tekst,
                           const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
-    TCitac citac(tekst, pozicija);
+    TCitac citac([tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
     Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
@@ -486,8 +527,35 @@ TProjekt CitajProjekt(std::string_view tekst) {
     return projekt;
 }
 
+std::string CitajPozicijeDatoteke(const std::string& put,
+                                  const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+    // A message's place is counted only when there is one, reading the file again.
+    TCitac citac(
+        [&put](std::size_t i) {
+            TBrojacRedaka brojac{i};
+            TCitacDatoteke ponovo(put);
+            std::array<char, 1 << 16> blok;
+            while (brojac.Procitano < i)
+                if (const std::size_t n = ponovo.Citaj(blok.data(), blok.size()))
+                    brojac.Dodaj({blok.data(), n});
+                else
+                    break;
+            return brojac.Mjesto();
+        },
+        pozicija);
+    TBlokovi blokovi(put);
+    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
+    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
+    if (blokovi.ZadnjiNul())
+        citac.Neispravno(blokovi.Predano() - 1);
+    return citac.Naziv;
+}
+
 TProjekt UcitajProjekt(const std::string& put) {
-    return CitajProjekt(ProcitajDatoteku(put));
+    TProjekt projekt;
+    projekt.Naziv = CitajPozicijeDatoteke(
+        put, [&](const TUlaz& U, std::size_t) { projekt.Pozicije.push_back(NovaPozicija(U)); });
+    return projekt;
 }
 
 } // namespace trabion

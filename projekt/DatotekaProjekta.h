@@ -37,6 +37,12 @@ TProjekt CitajProjekt(std::string_view tekst);
 std::string CitajPozicije(std::string_view tekst,
                           const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 
+// The same from the file `put`, read a block at a time so that it is never held whole; throws
+// GreskaDatoteke when it cannot be read.
+std::string
+CitajPozicijeDatoteke(const std::string& put,
+                      const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+
 // The project's name without reading the positions when it stands before them (as in the files
 // this program writes); "" when there is none. Checks nothing else.
 std::string NazivProjekta(std::string_view tekst);
@@ -44,6 +50,8 @@ std::string NazivProjekta(std::string_view tekst);
 // Whether the text has the top-level key "format" (before any syntax error): what a project file
 // is told apart by from a JSON object of input fields.
 bool ImaKljucFormata(std::string_view tekst);
+// The same of the file `put`, read only as far as the key; throws GreskaDatoteke.
+bool ImaKljucFormataDatoteke(const std::string& put);
 // "redak R, stupac S" of the byte at i of a text, both from 1.
 std::string RedakIStupac(std::string_view tekst, std::size_t i);
 

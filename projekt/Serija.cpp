@@ -21,19 +21,36 @@ void DodajOznaku(TPregledSerije& pregled, const std::string& oznaka) {
 
 } // namespace
 
-void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
-                       const TGotovaPozicija& gotova) {
+namespace {
+
+// `citaj` reads the positions (CitajPozicije or CitajPozicijeDatoteke), once to check and once to
+// design.
+template <class Citaj>
+void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPozicija& gotova) {
     // A first reading that designs nothing: a file that breaks at its end gives no output.
     TPregledSerije pregled;
-    pregled.Naziv =
-        CitajPozicije(tekst, [&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
+    pregled.Naziv = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
     pocni(pregled);
     TPozicijaProjekta P;
-    CitajPozicije(tekst, [&](const TUlaz& U, std::size_t broj) {
+    citaj([&](const TUlaz& U, std::size_t broj) {
         P.Ulaz = U;
         ProracunajPoziciju(P);
         gotova(P, Gdje("Pozicija", broj, U.Oznaka));
     });
+}
+
+} // namespace
+
+void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
+                       const TGotovaPozicija& gotova) {
+    Proracunaj([tekst](const auto& pozicija) { return CitajPozicije(tekst, pozicija); }, pocni,
+               gotova);
+}
+
+void ProracunajDatotekuProjekta(const std::string& put, const TPocetakSerije& pocni,
+                                const TGotovaPozicija& gotova) {
+    Proracunaj([&put](const auto& pozicija) { return CitajPozicijeDatoteke(put, pozicija); }, pocni,
+               gotova);
 }
 
 void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,

@@ -26,6 +26,10 @@ using TGotovaPozicija = std::function<void(const TPozicijaProjekta& P, const std
 // naming the position, when it is not a valid project file, before `pocni` and any position.
 void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
                        const TGotovaPozicija& gotova);
+// The same from the file `put`, read twice a block at a time and never held whole; throws
+// GreskaDatoteke when it cannot be read.
+void ProracunajDatotekuProjekta(const std::string& put, const TPocetakSerije& pocni,
+                                const TGotovaPozicija& gotova);
 // The rows of a CSV text (CsvUlaza.h); a row that is not a valid input is passed on in the
 // state NeispravanUlaz with its message. Throws GreskaUlaza for a bad header, before `pocni`.
 void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,

@@ -24,12 +24,18 @@ std::string Presjek(const TUlaz& U, char decimalni) {
 // Pads to `sirina` characters; a longer text is kept whole.
 void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool desno = false) {
     const std::size_t znakova = BrojZnakova(tekst);
-    const std::string praznine(sirina > znakova ? sirina - znakova : 0, ' ');
+    const std::size_t praznina = sirina > znakova ? sirina - znakova : 0;
     if (desno)
-        red += praznine;
+        red.append(praznina, ' ');
     red += tekst;
     if (!desno)
-        red += praznine;
+        red.append(praznina, ' ');
+}
+
+// Drops the blanks at the end of the row begun at `pocetak`.
+void BezPraznina(std::string& red, std::size_t pocetak) {
+    const std::size_t zadnji = red.find_last_not_of(' ');
+    red.erase(zadnji == std::string::npos || zadnji < pocetak ? pocetak : zadnji + 1);
 }
 
 // The message of a position with no design, cut to this many characters in the table.
@@ -92,8 +98,15 @@ std::string ZaglavljeTablice(std::size_t sirinaOznake) {
 }
 
 std::string RedTablice(const TPozicijaProjekta& P, char decimalni, std::size_t sirinaOznake) {
-    const TUlaz& U = P.Ulaz;
     std::string s;
+    DodajRedTablice(s, P, decimalni, sirinaOznake);
+    return s;
+}
+
+void DodajRedTablice(std::string& s, const TPozicijaProjekta& P, char decimalni,
+                     std::size_t sirinaOznake) {
+    const TUlaz& U = P.Ulaz;
+    const std::size_t pocetak = s.size();
     Dodaj(s, U.Oznaka, sirinaOznake);
     if (BrojZnakova(U.Oznaka) >= sirinaOznake) // a longer mark keeps a blank before the next column
         s += ' ';
@@ -101,14 +114,16 @@ std::string RedTablice(const TPozicijaProjekta& P, char decimalni, std::size_t s
     Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
     Dodaj(s, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : "", SirinaRaspona, true);
     s += "  ";
-    if (!ImaProracun(P))
-        return s + StanjeIPoruka(P, DuljinaPoruke);
+    if (!ImaProracun(P)) {
+        s += StanjeIPoruka(P, DuljinaPoruke);
+        return;
+    }
     Dodaj(s, SipkeDonje(P.Rez), SirinaSipki);
     Dodaj(s, SipkeGornje(P.Rez), SirinaSipki);
     Dodaj(s, Spone(P.Rez, decimalni), SirinaSpona);
     for (const bool ok : OcjeneProvjera(P.Rez))
         Dodaj(s, ok ? "da" : "NE", 12);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
+    BezPraznina(s, pocetak);
 }
 
 std::vector<std::string> NasloviStupaca() {
@@ -154,14 +169,22 @@ std::string ZaglavljeCsv(char decimalni) {
 }
 
 std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
+    std::string s;
+    DodajRedCsv(s, P, decimalni);
+    return s;
+}
+
+void DodajRedCsv(std::string& s, const TPozicijaProjekta& P, char decimalni) {
     const char z = SeparatorCsv(decimalni);
     const TUlaz& U = P.Ulaz;
     const TRez& R = P.Rez;
     const bool ima = ImaProracun(P);
-    std::string s = PoljeCsv(BezFormule(U.Oznaka), z);
+    s += PoljeCsv(BezFormule(U.Oznaka), z);
     const auto polje = [&](std::string_view tekst) { (s += z) += PoljeCsv(tekst, z); };
     const auto broj = [&](double v, int decimala) {
-        (s += z) += ima ? FiksniBroj(v, decimala, decimalni) : std::string();
+        s += z;
+        if (ima)
+            s += FiksniBroj(v, decimala, decimalni);
     };
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
     polje(ulaz ? KratkiNazivPresjeka(U.Presjek) : "");
@@ -179,7 +202,6 @@ std::string RedCsv(const TPozicijaProjekta& P, char decimalni) {
         polje(!ima ? "" : ok ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
     polje(NazivStanja(P.Stanje));
     polje(P.Poruka);
-    return s;
 }
 
 } // namespace trabion

@@ -22,6 +22,9 @@ std::size_t SirinaStupcaOznake(std::string_view oznaka);
 std::string ZaglavljeTablice(std::size_t sirinaOznake = SirinaOznake);
 std::string RedTablice(const TPozicijaProjekta& P, char decimalni,
                        std::size_t sirinaOznake = SirinaOznake);
+// The same appended to `s`, whose room a batch keeps from row to row (as DodajRedCsv).
+void DodajRedTablice(std::string& s, const TPozicijaProjekta& P, char decimalni,
+                     std::size_t sirinaOznake = SirinaOznake);
 
 // The same table for a document: the column titles, and a position's cells (a position with no
 // design has its state and message in the Poz 1 cell, the cells after it empty). The verdicts
@@ -37,6 +40,7 @@ std::string ZaglavljeCsv(char decimalni);
 // A mark that a spreadsheet would read as a formula (starting with =, +, - or @) is written
 // behind an apostrophe, which the spreadsheet shows as text.
 std::string RedCsv(const TPozicijaProjekta& P, char decimalni);
+void DodajRedCsv(std::string& s, const TPozicijaProjekta& P, char decimalni);
 
 // The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25"; `fi` is the
 // diameter's sign with its blanks ("{fi}" for a document, where it reads Ø).

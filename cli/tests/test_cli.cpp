@@ -336,6 +336,7 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
                                     R"({"format": "trabion-projekt", "verzija": 1})");
     // the JSON parser stops at a NUL byte; what follows is trailing data all the same
     const PrivremenaDatoteka nul("nul.json", std::string("{\"Lsv\": 5}\0xyz", 15));
+    const PrivremenaDatoteka nulNaKraju("nulkraj.json", std::string("{\"Lsv\": 5}\0", 11));
     const PrivremenaDatoteka nulProjekta(
         "nul.trabion", std::string(R"({"format": "trabion-projekt", "verzija": 1})") + '\0');
     // a project broken on its third line is placed as --projekt places it
@@ -343,6 +344,21 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
   "verzija": 1,
   "pozicije": [{"Oznaka": "A"},, ]})");
     const PrivremenaDatoteka dugoPolje("dugo.json", "{\"" + std::string(60, 'D') + "\": [1]}");
+    // a big value is passed over, not kept: the file's syntax and keys still come first
+    std::string niz = R"({"Lsv": 5, "Nepoznato": [)";
+    for (int i = 0; i < 200000; ++i)
+        niz += "[0, {\"a\": 1}],";
+    const PrivremenaDatoteka velikNiz("velikniz.json", niz + R"(0], "g": 1})");
+    const PrivremenaDatoteka nizPaGreska("nizgreska.json", niz + "0], \"g\": 1,}");
+    const PrivremenaDatoteka nizPaDvaput("nizdvaput.json", niz + "0], \"Lsv\": 1}");
+    const PrivremenaDatoteka nulaPolje("null.json", R"({"Lsv": null})");
+    const PrivremenaDatoteka teretiObjekt("teretiobj.json", R"({"tereti": {"a": 1}})");
+    const PrivremenaDatoteka samoNiz("niz.json", "[1]");
+    const PrivremenaDatoteka teretDvaput(
+        "teretdvaput.json",
+        R"({"tereti": [{"djelovanje": "G", "vrsta": "sila", "iznos": 5, "a": 1, "a": 2}]})");
+    const PrivremenaDatoteka losTeret("losteret.json",
+                                      R"({"tereti": [{"djelovanje": "X"}], "Nepoznato": [1]})");
     const std::string mapa = std::filesystem::temp_directory_path().string();
     struct Slucaj {
         std::string argumenti;
@@ -373,6 +389,8 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
               "Opcija --pozicija traži projekt, a datoteka " + dvaput.put.string() + " to nije.\n"},
              {"--ulaz " + nul.Argument(),
               "Datoteka " + nul.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + nulNaKraju.Argument(),
+              "Datoteka " + nulNaKraju.put.string() + " nije ispravan JSON.\n"},
              {"--ulaz " + nulProjekta.Argument(),
               "Iza kraja projekta u datoteci ima još teksta (redak 1, stupac 44).\n"},
              {"--ulaz " + prekinut.Argument(),
@@ -380,6 +398,20 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
              {"--ulaz " + dugoPolje.Argument(), "Neispravna vrijednost polja " +
                                                     std::string(40, 'D') + "… u datoteci " +
                                                     dugoPolje.put.string() + ".\n"},
+             {"--ulaz " + velikNiz.Argument(),
+              "Neispravna vrijednost polja Nepoznato u datoteci " + velikNiz.put.string() + ".\n"},
+             {"--ulaz " + nizPaGreska.Argument(),
+              "Datoteka " + nizPaGreska.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + nizPaDvaput.Argument(),
+              "Polje Lsv je navedeno dvaput u datoteci " + nizPaDvaput.put.string() + ".\n"},
+             {"--ulaz " + nulaPolje.Argument(),
+              "Neispravna vrijednost polja Lsv u datoteci " + nulaPolje.put.string() + ".\n"},
+             {"--ulaz " + teretiObjekt.Argument(),
+              "Neispravna vrijednost polja tereti u datoteci " + teretiObjekt.put.string() + ".\n"},
+             {"--ulaz " + samoNiz.Argument(),
+              "Datoteka " + samoNiz.put.string() + " mora sadržavati JSON objekt.\n"},
+             {"--ulaz " + teretDvaput.Argument(), "Opterećenje 1: polje a je navedeno dvaput.\n"},
+             {"--ulaz " + losTeret.Argument(), "Opterećenje 1: nedostaje polje vrsta.\n"},
          }) {
         const Izlaz iz = Pokreni(s.argumenti);
         EXPECT_EQ(iz.status, 2) << s.argumenti;

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace trabion;
 
 TEST(FiksniBroj, Primjeri) {
@@ -68,4 +75,77 @@ TEST(FormatBroja, Examples) {
 TEST(FiTekst, Example) {
     EXPECT_EQ(FiTekst(12), "{fi}12");
     EXPECT_EQ(FiTekst(8), "{fi}8");
+}
+
+namespace {
+
+// The rule of FiksniBroj read straight from its description, through printf and whole strings:
+// the digits cut to `znamenke`, then rounded half up in magnitude.
+std::string FiksniBrojIzOpisa(double value, int decimala, char separator, int znamenke) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", znamenke - 1, std::fabs(value));
+    std::string D;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            D += *p;
+    const int E = std::atoi(p + 1);
+    if (E >= znamenke) {
+        while (D.size() > 2 && D.back() == '0')
+            D.pop_back();
+        return std::string(value < 0 ? "-" : "") + D[0] + separator + D.substr(1) + "E+" +
+               std::to_string(E);
+    }
+    std::string cijeli;
+    for (int i = 0; i <= E + decimala; ++i)
+        cijeli += i < int(D.size()) ? D[i] : '0';
+    const int sljedeci = E + decimala + 1;
+    if (sljedeci >= 0 && sljedeci < int(D.size()) && D[sljedeci] >= '5') {
+        int i = int(cijeli.size()) - 1;
+        for (; i >= 0 && cijeli[i] == '9'; --i)
+            cijeli[i] = '0';
+        if (i >= 0)
+            ++cijeli[i];
+        else
+            cijeli.insert(cijeli.begin(), '1');
+    }
+    const auto prva = cijeli.find_first_not_of('0');
+    cijeli = prva == std::string::npos ? "" : cijeli.substr(prva);
+    const bool nula = cijeli.empty();
+    if (int(cijeli.size()) <= decimala)
+        cijeli.insert(0, std::string(decimala + 1 - cijeli.size(), '0'));
+    std::string tekst = value < 0 && !nula ? "-" : "";
+    tekst += cijeli.substr(0, cijeli.size() - decimala);
+    if (decimala > 0)
+        (tekst += separator) += cijeli.substr(cijeli.size() - decimala);
+    return tekst;
+}
+
+} // namespace
+
+// The text built in place must be the rule's text for every kind of value: random magnitudes,
+// values near a rounding half, whole numbers, carries through nines, tiny and huge ones.
+TEST(FiksniBroj, IstoKaoOpisZaMnogoVrijednosti) {
+    std::mt19937_64 slucajno(23);
+    std::uniform_real_distribution<double> eksponent(-20, 20);
+    std::vector<double> vrijednosti = {
+        0.0,    -0.0,       0.5,          -0.5,  0.05,    0.995,
+        9.995,  -9.9999999, 99999.999999, 1e15,  1e16,    123456789012345678.0,
+        5e-324, 2.675,      1.005,        0.125, -0.0049, 0.0051};
+    for (int i = 0; i < 5000; ++i) {
+        const double v = std::pow(10.0, eksponent(slucajno)) * (i % 2 ? 1 : -1);
+        vrijednosti.push_back(v);
+        vrijednosti.push_back(std::round(v * 1000) / 1000 + (i % 3 - 1) * 5e-4); // near a half
+        vrijednosti.push_back(std::round(v));
+    }
+    for (const double v : vrijednosti)
+        for (const int decimala : {0, 1, 2, 3, 5})
+            for (const int znamenke : {15, 6}) {
+                const char separator = decimala % 2 ? ',' : '.';
+                ASSERT_EQ(FiksniBroj(v, decimala, separator, znamenke),
+                          FiksniBrojIzOpisa(v, decimala, separator, znamenke))
+                    << v << " " << decimala << " " << znamenke;
+            }
 }

@@ -1,6 +1,7 @@
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
 #include "izlaz/Json.h"
+#include "projekt/JsonUlaza.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -40,4 +41,34 @@ TEST(JsonLinija, EqualsTheLibrarysDumpOfTheSameObject) {
     EXPECT_TRUE(j["rez"]["Leff"].is_null());
     EXPECT_EQ(j["rez"]["xSpona"].size(), std::size(posebni));
     EXPECT_EQ(j["rez"]["Pozicije"].size(), 6u);
+}
+
+// The input is written field by field: it must be the library's dump of JsonUlaza, whatever the
+// mark, the numbers and the extra loads.
+TEST(JsonLinija, UlazJeJsonUlaza) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TRez R;
+    ProracunGrede(U, R);
+    const auto ulaz = [](const TUlaz& u) {
+        return JsonUlaza(u, OpsegUlaza::SvaPolja)
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::vector<TUlaz> ulazi;
+    for (const char* oznaka : {"POZ 1", "", "a/b 'x' ~", "\"", "\\", "\x7f", "Ž", "\xff", "\t"}) {
+        U.Oznaka = oznaka;
+        ulazi.push_back(U);
+    }
+    U.Lsv = 0.1 + 0.2;
+    U.g = -0.0;
+    U.q = 1e21;
+    U.KlasaCementa = 'R';
+    U.VlastitaTezina = false;
+    U.tereti = {{TDjelovanje::Q, TVrstaTereta::Dio, 2.5, 1.25, 3.0},
+                {TDjelovanje::G, TVrstaTereta::Sila, 10, 0.5, std::nullopt}};
+    ulazi.push_back(U);
+    for (const TUlaz& u : ulazi) {
+        const std::string linija = JsonLinija(u, R);
+        EXPECT_EQ(linija.substr(0, linija.find(",\"rez\":")), "{\"ulaz\":" + ulaz(u)) << u.Oznaka;
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+#include <vector>
 
 using namespace trabion;
 
@@ -25,6 +27,22 @@ std::string Poruka(const std::string& tekst) {
         return e.what();
     }
     return "(pročitano)";
+}
+
+// The same text read from a file, a block at a time.
+std::string PorukaDatoteke(const std::string& tekst) {
+    const std::string put = (std::filesystem::temp_directory_path() /
+                             ("trabion_citanje_" + std::to_string(::getpid()) + ".trabion"))
+                                .string();
+    ZapisiDatoteku(put, tekst);
+    std::string poruka = "(pročitano)";
+    try {
+        UcitajProjekt(put);
+    } catch (const GreskaUlaza& e) {
+        poruka = e.what();
+    }
+    std::filesystem::remove(put);
+    return poruka;
 }
 
 TProjekt Primjer() {
@@ -243,6 +261,44 @@ TEST(DatotekaProjekta, NeispravneDatoteke) {
               "Pozicija 1 (A): nepoznato polje \"" + std::string(40, 'k') + "…\"."},
          }) {
         EXPECT_EQ(Poruka(s.tekst), s.poruka) << s.tekst;
+        EXPECT_EQ(PorukaDatoteke(s.tekst), s.poruka) << s.tekst;
+    }
+}
+
+// A file longer than the reader's blocks: the same positions as from the text, and an error far
+// into it placed on the same line and column.
+TEST(DatotekaProjekta, CitanjeDatotekePoBlokovima) {
+    TProjekt projekt = Primjer();
+    for (int i = 0; i < 1500; ++i) {
+        TUlaz U = projekt.Pozicije[1].Ulaz;
+        U.Oznaka = "P " + std::to_string(i);
+        U.Lsv = 2 + i * 0.001;
+        projekt.Pozicije.push_back(NovaPozicija(U));
+    }
+    const std::string tekst = TekstProjekta(projekt);
+    ASSERT_GT(tekst.size(), 4u << 16);
+    const std::string put = (std::filesystem::temp_directory_path() /
+                             ("trabion_blokovi_" + std::to_string(::getpid()) + ".trabion"))
+                                .string();
+    ZapisiDatoteku(put, tekst);
+    std::vector<std::string> izTeksta, izDatoteke;
+    const auto zapamti = [](std::vector<std::string>& u) {
+        return [&u](const TUlaz& U, std::size_t broj) {
+            u.push_back(std::to_string(broj) + " " + U.Oznaka + " " + std::to_string(U.Lsv) + " " +
+                        std::to_string(U.BrojDonjih));
+        };
+    };
+    EXPECT_EQ(CitajPozicijeDatoteke(put, zapamti(izDatoteke)),
+              CitajPozicije(tekst, zapamti(izTeksta)));
+    EXPECT_EQ(izDatoteke, izTeksta);
+    EXPECT_EQ(izDatoteke.size(), projekt.Pozicije.size());
+    std::filesystem::remove(put);
+
+    for (const std::size_t mjesto : {std::size_t(1) << 16, tekst.size() / 2, tekst.size() - 3}) {
+        std::string los = tekst;
+        los[mjesto] = '\x01'; // a control byte is wrong in a string and out of one
+        EXPECT_EQ(PorukaDatoteke(los), Poruka(los)) << mjesto;
+        EXPECT_NE(Poruka(los).find("redak"), std::string::npos) << mjesto;
     }
 }
 
