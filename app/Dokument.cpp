@@ -69,10 +69,29 @@ void PromijeniUlaz(TDokument& d, const TUlaz& U) {
 }
 
 std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U) {
-    const int i = IndeksOznake(d.Projekt, U.Oznaka);
-    if (i < 0 || std::size_t(i) == d.Odabrana)
+    return ProvjeriOznaku(d.Projekt, U, d.Odabrana);
+}
+
+std::string ProvjeriOznaku(const TProjekt& projekt, const TUlaz& U, std::size_t i) {
+    const int j = IndeksOznake(projekt, U.Oznaka);
+    if (j < 0 || std::size_t(j) == i)
         return {};
-    return "Oznaku \"" + ZaPoruku(U.Oznaka) + "\" već ima pozicija " + std::to_string(i + 1) + ".";
+    return "Oznaku \"" + ZaPoruku(U.Oznaka) + "\" već ima pozicija " + std::to_string(j + 1) + ".";
+}
+
+void ProracunajSve(TProjekt& projekt) {
+    for (TPozicijaProjekta& P : projekt.Pozicije)
+        ProracunajPoziciju(P);
+}
+
+TSnimkaDokumenta Snimka(const TDokument& d) {
+    return {d.Projekt.Pozicije, d.Odabrana};
+}
+
+void Vrati(TDokument& d, const TSnimkaDokumenta& s) {
+    d.Projekt.Pozicije = s.Pozicije;
+    d.Odabrana = s.Odabrana;
+    d.Izmijenjen = true;
 }
 
 } // namespace trabion

@@ -41,6 +41,8 @@ bool TProzor::Novi() {
         return false;
     ObrisiOporavak();
     Dok = NoviDokument();
+    ProracunajSve(Dok.Projekt);
+    ZaboraviKorake();
     PrikaziDokument();
     Forma->FokusNaOznaku();
     return true;
@@ -65,6 +67,8 @@ bool TProzor::OtvoriDatoteku(const QString& put) {
     }
     ObrisiOporavak();
     Dok = OtvoreniDokument(std::move(projekt), QFileInfo(put).absoluteFilePath().toStdString());
+    ProracunajSve(Dok.Projekt);
+    ZaboraviKorake();
     PrikaziDokument();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
     OsvjeziNedavne();
@@ -99,6 +103,7 @@ bool TProzor::SpremiU(const QString& put) {
     }
     Dok.Put = QFileInfo(put).absoluteFilePath().toStdString();
     Dok.Izmijenjen = false;
+    Koraci.setClean();
     ObrisiOporavak();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
     OsvjeziNedavne();
@@ -143,6 +148,10 @@ bool TProzor::PonudiOporavak() {
         return false;
     }
     Dok = OtvoreniDokument(std::move(projekt), oporavak->Izvornik.toStdString());
+    ProracunajSve(Dok.Projekt);
+    ZaboraviKorake();
+    // unsaved until it is saved, whatever is undone
+    Koraci.resetClean();
     Dok.Izmijenjen = true;
     PrikaziDokument();
     Forma->FokusNaOznaku();
