@@ -12,7 +12,7 @@ namespace trabion {
 
 struct TUvozCsv {
     std::vector<TPozicijaProjekta> Pozicije; // designed, or NeispravanUlaz with the row's message
-    std::vector<std::string> Poruke;          // one a row that is not a valid input or was renamed
+    std::vector<std::string> Poruke;         // one a row that is not a valid input or was renamed
 };
 
 // The rows of a CSV input text (CsvUlaza.h) as new positions of `projekt`: a mark that the

@@ -45,6 +45,10 @@ std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U);
 // The same for the input of position i.
 std::string ProvjeriOznaku(const TProjekt& projekt, const TUlaz& U, std::size_t i);
 
+// The field to mark for an input the rules refuse: the one the rule names, else the first field
+// whose default value would end this rule's complaint; "" when none does.
+std::string PoljeGreske(const TUlaz& U);
+
 // Opening a project designs every position.
 void ProracunajSve(TProjekt& projekt);
 

@@ -23,9 +23,7 @@ QVariant TModelPozicija::data(const QModelIndex& i, int uloga) const {
         return {};
     const TPozicijaProjekta& P = Projekt.Pozicije[std::size_t(i.row())];
     const auto stupac = std::size_t(i.column());
-    const auto tekst = [&] {
-        return QString::fromStdString(TekstCelije(P, stupac, Decimalni));
-    };
+    const auto tekst = [&] { return QString::fromStdString(TekstCelije(P, stupac, Decimalni)); };
     switch (uloga) {
     case Qt::DisplayRole:
     case Qt::EditRole:

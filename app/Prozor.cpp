@@ -327,7 +327,8 @@ void TProzor::ObrisiClick() {
     // the panel's typing goes with the position
     PanelNepohranjen = false;
     TimerProracuna.stop();
-    TSnimkaDokumenta prije = PrijeIzmjene ? *std::exchange(PrijeIzmjene, std::nullopt) : Snimka(Dok);
+    TSnimkaDokumenta prije =
+        PrijeIzmjene ? *std::exchange(PrijeIzmjene, std::nullopt) : Snimka(Dok);
     ObrisiOdabranu(Dok);
     Zabiljezi(QStringLiteral("Obriši"), std::move(prije));
     PrikaziDokument();

@@ -1,9 +1,9 @@
 // The window's file commands: a new project, opening (also by drop), saving, the question
 // before unsaved changes are dropped, and the recovery copy.
-#include "app/UlaznaPloca.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "engine/Greska.h"
 #include "projekt/DatotekaProjekta.h"
 

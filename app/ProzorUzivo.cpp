@@ -139,12 +139,7 @@ void TProzor::PrikaziStanje() {
         Forma->Rez = P.Rez;
         Forma->PrikaziProracun();
     } else if (P.Stanje == StanjePozicije::NeispravanUlaz) {
-        try {
-            ProvjeriUlaz(P.Ulaz);
-            OznaciGresku(GreskaUlaza(P.Poruka));
-        } catch (const GreskaUlaza& e) {
-            OznaciGresku(e);
-        }
+        OznaciGresku(GreskaUlaza(P.Poruka, PoljeGreske(P.Ulaz)));
     } else if (P.Stanje == StanjePozicije::GreskaProracuna) {
         NapomenaStranica->setText(QString::fromUtf8(PrefiksGreskeProracuna) +
                                   QString::fromStdString(P.Poruka));
@@ -209,7 +204,7 @@ void TProzor::Ponisti() {
     ProracunajPanel();
     // Typing that cannot be stored is no step yet: undo throws it away.
     if (PanelNepohranjen && PrijeIzmjene)
-        VratiSnimku(*PrijeIzmjene);
+        VratiSnimku(*std::exchange(PrijeIzmjene, std::nullopt));
     else
         Koraci.undo();
 }

@@ -69,8 +69,9 @@ std::string TekstCelije(const TPozicijaProjekta& P, std::size_t stupac, char dec
     case V::Sipke:
         if (!ima)
             return {};
-        return s.Broj == 0 ? SipkeDonje(R, Fi) : s.Broj == 1 ? SipkeGornje(R, Fi)
-                                                             : Spone(R, decimalni, Fi);
+        return s.Broj == 0   ? SipkeDonje(R, Fi)
+               : s.Broj == 1 ? SipkeGornje(R, Fi)
+                             : Spone(R, decimalni, Fi);
     case V::Masa:
         return ima ? FiksniBroj(R.MasaArmature, 1, decimalni) : std::string();
     case V::Ocjena:

@@ -23,7 +23,7 @@ enum class VrstaStupca : uint8_t {
 struct TStupacPozicija {
     const char* Naslov;
     VrstaStupca Vrsta;
-    ClanUlaza Clan{};  // the field of an input column
+    ClanUlaza Clan{};     // the field of an input column
     std::size_t Broj = 0; // which bars (0 to 2) or which verdict (0 to 7)
 };
 
