@@ -92,6 +92,27 @@ struct ProzorUzivo : ::testing::Test {
     }
 };
 
+// A rule that names no field marks the field whose default ends the complaint.
+TEST(PoljeGreske, TheRulesFieldOrTheOneWhoseDefaultMendsIt) {
+    const struct {
+        double TUlaz::*clan;
+        double vrijednost;
+        const char* polje;
+    } slucajevi[] = {
+        {&TUlaz::h, -5, "h"},        // the geometry rule names no field
+        {&TUlaz::Lsv, 0, "Lsv"},     // nor does it here
+        {&TUlaz::cnom, 90, "cnom"},  // nor the cover's
+        {&TUlaz::gamaC, 0, "gamaC"}, // this rule names it
+        {&TUlaz::h, 60, ""},         // valid
+    };
+    for (const auto& s : slucajevi) {
+        TUlaz U;
+        ZadaniUlaz(U);
+        U.*s.clan = s.vrijednost;
+        EXPECT_EQ(PoljeGreske(U), s.polje) << s.polje << " " << s.vrijednost;
+    }
+}
+
 TEST_F(ProzorUzivo, AChangeDesignsAfterThePauseWithoutAButton) {
     Upisi(H(), "30");                    // h = 30 cm: the deflection check fails
     EXPECT_EQ(Pozicije()[0].Ulaz.h, 50); // nothing before the pause
