@@ -114,8 +114,9 @@ class TProzor : public QMainWindow {
     void OsvjeziStavku(std::size_t i);
     void OsvjeziNaslov();
     void OdaberiRed(int red);
-    // Stores what was typed into the selected position. When it cannot (a text that is not a
-    // number, a mark another position has) it tells the user if asked and returns false.
+    // Stores and designs what was typed into the selected position without waiting for the pause.
+    // When it cannot (a text that is not a number, a mark another position has) the row stays
+    // marked, a message box tells it too if asked, and it returns false.
     bool PohraniPanel(bool javi);
     void PanelIzmijenjen();
     void Proracunata(bool proracunato);
