@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,6 +283,21 @@ TEST_F(ProzorUzivo, EveryEditAndListCommandIsUndoneAndRedone) {
         naredbe << a->text() + "|" + QKeySequence::listToString(a->shortcuts());
     EXPECT_EQ(naredbe, QStringList({QStringLiteral("Poništi|Ctrl+Z"),
                                     QStringLiteral("Ponovi|Ctrl+Y; Ctrl+Shift+Z")}));
+
+    // a line of the panel leaves Ctrl+Z and Ctrl+Y to the window, and keeps its other keys
+    const struct {
+        QKeyCombination tipke;
+        bool svoje;
+    } tipke[] = {{Qt::CTRL | Qt::Key_Z, false},
+                 {Qt::CTRL | Qt::Key_Y, false},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, false},
+                 {Qt::CTRL | Qt::Key_A, true}};
+    for (const auto& t : tipke) {
+        QKeyEvent prednost(QEvent::ShortcutOverride, t.tipke.key(), t.tipke.keyboardModifiers());
+        prednost.ignore();
+        QApplication::sendEvent(Lsv(), &prednost);
+        EXPECT_EQ(prednost.isAccepted(), t.svoje) << QKeySequence(t.tipke).toString().toStdString();
+    }
 
     w->BtnDodaj->click();
     Upisi(Lsv(), "6");
