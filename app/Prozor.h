@@ -98,6 +98,8 @@ class TProzor : public QMainWindow {
     // The message of an invalid value, below the input panel, and the pages' note.
     QLabel* PorukaUlaza = nullptr;
     QLabel* NapomenaStranica = nullptr;
+    // Greys the pages of a design (not the table) while the input shown is not valid.
+    QWidget* VeoStranica = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* e) override;

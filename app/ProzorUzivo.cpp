@@ -10,13 +10,14 @@
 #include "engine/Ulaz.h"
 
 #include <QAction>
-#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -46,21 +47,43 @@ struct TKoraciProzora : QObject {
     }
 };
 
-// The pages of a design (all but the table) greyed while the input shown is not valid.
-void PosiviStranice(QTabWidget* stranice, const QWidget* osim, bool sivo) {
-    for (int i = 0; i < stranice->count(); ++i) {
-        QWidget* s = stranice->widget(i);
-        if (s == osim)
-            continue;
-        if (!sivo) {
-            s->setGraphicsEffect(nullptr);
-        } else if (!s->graphicsEffect()) {
-            auto* efekt = new QGraphicsOpacityEffect(s);
-            efekt->setOpacity(0.35);
-            s->setGraphicsEffect(efekt);
-        }
+// A veil over the pages while the input shown is not valid: the last design shows through it
+// greyed. The table of every position stays clear.
+class TVeo : public QWidget {
+  public:
+    TVeo(QTabWidget* stranice, const QWidget* osim)
+        : QWidget(stranice->findChild<QStackedWidget*>()), Stranice(stranice), Osim(osim) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        parentWidget()->installEventFilter(this);
+        connect(stranice, &QTabWidget::currentChanged, this, [this] { Osvjezi(); });
+        hide();
     }
-}
+    void Postavi(bool sivo) {
+        Sivo = sivo;
+        Osvjezi();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), QColor(255, 255, 255, 170));
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(o, e);
+    }
+
+  private:
+    // over the page shown, which the pages' box raises when it changes
+    void Osvjezi() {
+        setGeometry(parentWidget()->rect());
+        setVisible(Sivo && Stranice->currentWidget() != Osim);
+        raise();
+    }
+    QTabWidget* Stranice;
+    const QWidget* Osim;
+    bool Sivo = false;
+};
 
 } // namespace
 
@@ -88,6 +111,7 @@ void TProzor::NapraviUzivo() {
     Forma->Stranice->setCornerWidget(NapomenaStranica, Qt::TopRightCorner);
     NapomenaStranica->hide();
     NapraviTablicu();
+    VeoStranica = new TVeo(Forma->Stranice, TablicaPozicija);
 }
 
 void TProzor::NapraviMeniUredi() {
@@ -144,7 +168,7 @@ void TProzor::PrikaziStanje() {
         NapomenaStranica->setText(QString::fromUtf8(PrefiksGreskeProracuna) +
                                   QString::fromStdString(P.Poruka));
         NapomenaStranica->show();
-        PosiviStranice(Forma->Stranice, TablicaPozicija, true);
+        static_cast<TVeo*>(VeoStranica)->Postavi(true);
     }
 }
 
@@ -165,7 +189,7 @@ void TProzor::OznaciGresku(const GreskaUlaza& e) {
     PorukaUlaza->show();
     NapomenaStranica->setText(QStringLiteral("Ulaz nije ispravan: ") + poruka);
     NapomenaStranica->show();
-    PosiviStranice(Forma->Stranice, TablicaPozicija, true);
+    static_cast<TVeo*>(VeoStranica)->Postavi(true);
 }
 
 void TProzor::OcistiOznake() {
@@ -176,7 +200,7 @@ void TProzor::OcistiOznake() {
     }
     PorukaUlaza->hide();
     NapomenaStranica->hide();
-    PosiviStranice(Forma->Stranice, TablicaPozicija, false);
+    static_cast<TVeo*>(VeoStranica)->Postavi(false);
 }
 
 void TProzor::Zabiljezi(const QString& naziv, TSnimkaDokumenta prije) {

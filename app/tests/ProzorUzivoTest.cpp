@@ -135,6 +135,7 @@ TEST_F(ProzorUzivo, AChangeDesignsAfterThePauseWithoutAButton) {
 }
 
 TEST_F(ProzorUzivo, AnInvalidValueIsMarkedAtItsRowAndThePagesGreyed) {
+    w->show(); // the veil takes the pages' size as they are laid out
     Pozicija(2);
     const QString zadnji = w->Forma->MemoRezultati->toPlainText();
     QWidget* rezultati = w->Forma->Stranice->widget(0);
@@ -153,14 +154,17 @@ TEST_F(ProzorUzivo, AnInvalidValueIsMarkedAtItsRowAndThePagesGreyed) {
     EXPECT_EQ(w->NapomenaStranica->text(), QStringLiteral("Ulaz nije ispravan: ") + poruka);
     // the last valid design stays, greyed
     EXPECT_EQ(w->Forma->MemoRezultati->toPlainText(), zadnji);
-    EXPECT_TRUE(rezultati->graphicsEffect());
-    EXPECT_FALSE(w->TablicaPozicija->graphicsEffect());
+    EXPECT_TRUE(w->VeoStranica->isVisibleTo(w.get()));
+    EXPECT_EQ(w->VeoStranica->geometry(), rezultati->geometry());
+    w->Forma->Stranice->setCurrentWidget(w->TablicaPozicija); // the table stays clear
+    EXPECT_FALSE(w->VeoStranica->isVisibleTo(w.get()));
+    w->Forma->Stranice->setCurrentWidget(rezultati);
 
     // another position may be chosen: the invalid one is stored with its message
     w->ListaPozicija->setCurrentRow(0);
     EXPECT_EQ(w->ListaPozicija->currentRow(), 0);
     EXPECT_TRUE(H()->toolTip().isEmpty());
-    EXPECT_FALSE(rezultati->graphicsEffect());
+    EXPECT_FALSE(w->VeoStranica->isVisibleTo(w.get()));
     w->ListaPozicija->setCurrentRow(1); // and marks its row again when shown
     EXPECT_EQ(H()->toolTip(), poruka);
 
@@ -170,7 +174,7 @@ TEST_F(ProzorUzivo, AnInvalidValueIsMarkedAtItsRowAndThePagesGreyed) {
     EXPECT_TRUE(H()->styleSheet().isEmpty());
     EXPECT_TRUE(w->PorukaUlaza->isHidden());
     EXPECT_TRUE(w->NapomenaStranica->isHidden());
-    EXPECT_FALSE(rezultati->graphicsEffect());
+    EXPECT_FALSE(w->VeoStranica->isVisibleTo(w.get()));
     EXPECT_EQ(Pozicije()[1].Stanje, StanjePozicije::Zadovoljava);
 }
 
