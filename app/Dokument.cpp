@@ -1,5 +1,7 @@
 #include "app/Dokument.h"
 
+#include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 
@@ -69,10 +71,58 @@ void PromijeniUlaz(TDokument& d, const TUlaz& U) {
 }
 
 std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U) {
-    const int i = IndeksOznake(d.Projekt, U.Oznaka);
-    if (i < 0 || std::size_t(i) == d.Odabrana)
+    return ProvjeriOznaku(d.Projekt, U, d.Odabrana);
+}
+
+std::string ProvjeriOznaku(const TProjekt& projekt, const TUlaz& U, std::size_t i) {
+    const int j = IndeksOznake(projekt, U.Oznaka);
+    if (j < 0 || std::size_t(j) == i)
         return {};
-    return "Oznaku \"" + ZaPoruku(U.Oznaka) + "\" već ima pozicija " + std::to_string(i + 1) + ".";
+    return "Oznaku \"" + ZaPoruku(U.Oznaka) + "\" već ima pozicija " + std::to_string(j + 1) + ".";
+}
+
+namespace {
+
+// The message and field of the rules' complaint about U; "" when there is none.
+std::pair<std::string, std::string> Prigovor(const TUlaz& U) {
+    try {
+        ProvjeriUlaz(U);
+    } catch (const GreskaUlaza& e) {
+        return {e.what(), e.Polje};
+    }
+    return {};
+}
+
+} // namespace
+
+std::string PoljeGreske(const TUlaz& U) {
+    const auto [poruka, polje] = Prigovor(U);
+    if (poruka.empty() || !polje.empty())
+        return polje;
+    TUlaz zadano;
+    ZadaniUlaz(zadano);
+    for (const TPoljeUlaza& p : PoljaUlaza()) {
+        TUlaz probni = U;
+        PrepisiPolje(p, zadano, probni);
+        if (Prigovor(probni).first != poruka)
+            return p.Ime;
+    }
+    return {};
+}
+
+void ProracunajSve(TProjekt& projekt) {
+    for (TPozicijaProjekta& P : projekt.Pozicije)
+        ProracunajPoziciju(P);
+}
+
+TSnimkaDokumenta Snimka(const TDokument& d) {
+    return {d.Projekt.Pozicije, d.Odabrana};
+}
+
+void Vrati(TDokument& d, const TSnimkaDokumenta& s) {
+    d.Projekt.Pozicije = s.Pozicije;
+    d.Odabrana = s.Odabrana;
+    d.Izmijenjen = true;
 }
 
 } // namespace trabion

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace trabion {
 
@@ -41,5 +42,23 @@ void PromijeniUlaz(TDokument& d, const TUlaz& U);
 
 // The message when the mark is already another position's (a file must not hold it twice), or "".
 std::string ProvjeriOznaku(const TDokument& d, const TUlaz& U);
+// The same for the input of position i.
+std::string ProvjeriOznaku(const TProjekt& projekt, const TUlaz& U, std::size_t i);
+
+// The field to mark for an input the rules refuse: the one the rule names, else the first field
+// whose default value would end this rule's complaint; "" when none does.
+std::string PoljeGreske(const TUlaz& U);
+
+// Opening a project designs every position.
+void ProracunajSve(TProjekt& projekt);
+
+// The positions and the selection: what an undo step brings back.
+struct TSnimkaDokumenta {
+    std::vector<TPozicijaProjekta> Pozicije;
+    std::size_t Odabrana = 0;
+};
+TSnimkaDokumenta Snimka(const TDokument& d);
+// Brings the positions and the selection back; the project counts as changed.
+void Vrati(TDokument& d, const TSnimkaDokumenta& s);
 
 } // namespace trabion

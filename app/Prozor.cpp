@@ -1,5 +1,6 @@
 #include "app/Prozor.h"
 
+#include "app/ModelPozicija.h"
 #include "app/NedavneDatoteke.h"
 #include "app/Oporavak.h"
 #include "app/Polozaj.h"
@@ -98,6 +99,7 @@ TProzor::TProzor(TDijalozi& dijalozi, const QLocale& lokalitet)
     raspored->addWidget(Forma, 1);
     setCentralWidget(sredina);
     NapraviMeni();
+    NapraviUzivo();
     setFont(Forma->font());
     setAcceptDrops(true);
 
@@ -112,6 +114,7 @@ TProzor::TProzor(TDijalozi& dijalozi, const QLocale& lokalitet)
     connect(&TimerOporavka, &QTimer::timeout, this, &TProzor::SpremiZaOporavak);
     TimerOporavka.start();
 
+    ProracunajSve(Dok.Projekt);
     PrikaziDokument();
     Forma->FokusNaOznaku();
 }
@@ -139,12 +142,16 @@ void TProzor::NapraviMeni() {
     DodajNaredbu(MeniDatoteka, QStringLiteral("Spremi &kao…"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SpremiKao(); });
     MeniDatoteka->addSeparator();
+    DodajNaredbu(MeniDatoteka, QStringLiteral("&Uvoz iz CSV-a…"), {}, [this] { UvozCsvClick(); });
+    DodajNaredbu(MeniDatoteka, QStringLiteral("Izvoz u &CSV…"), {}, [this] { IzvozCsvClick(); });
+    MeniDatoteka->addSeparator();
     MeniNedavne = MeniDatoteka->addMenu(QStringLiteral("Nedavne &datoteke"));
     MeniDatoteka->addSeparator();
     DodajNaredbu(MeniDatoteka, QStringLiteral("&Postavke…"), {}, [this] { PostavkeClick(); });
     MeniDatoteka->addSeparator();
     DodajNaredbu(MeniDatoteka, QStringLiteral("&Izlaz"), {}, [this] { close(); });
     OsvjeziNedavne();
+    NapraviMeniUredi();
 
     // The commands of the selected position's outputs, beside its buttons.
     QMenu* izvjestaj = DodajMeni(QStringLiteral("&Izvještaj"));
@@ -238,6 +245,7 @@ void TProzor::PrikaziDokument() {
     }
     Forma->NazivProjekta = Dok.Projekt.Naziv;
     Forma->PutProjekta = Dok.Put;
+    ModelPozicija->Osvjezi();
     PrikaziPoziciju();
     OsvjeziNaslov();
 }
@@ -247,11 +255,7 @@ void TProzor::PrikaziPoziciju() {
     Forma->PostaviUlaz(P.Ulaz);
     PanelNepohranjen = false;
     Forma->OcistiStranice();
-    if (ImaProracun(P)) {
-        Forma->Ulaz = P.Ulaz;
-        Forma->Rez = P.Rez;
-        Forma->PrikaziProracun();
-    }
+    PrikaziStanje();
     BtnObrisi->setEnabled(Dok.Projekt.Pozicije.size() > 1);
 }
 
@@ -272,9 +276,8 @@ void TProzor::OsvjeziNaslov() {
 void TProzor::OdaberiRed(int red) {
     if (red < 0 || std::size_t(red) == Dok.Odabrana)
         return;
-    if (!PohraniPanel(true)) {
-        const QSignalBlocker tiho(ListaPozicija);
-        ListaPozicija->setCurrentRow(int(Dok.Odabrana));
+    if (!PohraniPanel(false)) {
+        ZadrziOdabir();
         return;
     }
     Dok.Odabrana = std::size_t(red);
@@ -282,36 +285,19 @@ void TProzor::OdaberiRed(int red) {
 }
 
 bool TProzor::PohraniPanel(bool javi) {
+    ProracunajPanel();
     if (!PanelNepohranjen)
         return true;
-    TUlaz U = OdabranaPozicija(Dok).Ulaz;
-    try {
-        Forma->CitajKontrole(U);
-        if (const std::string vec = ProvjeriOznaku(Dok, U); !vec.empty())
-            throw GreskaUlaza(vec, "Oznaka");
-    } catch (const GreskaUlaza& e) {
-        if (javi)
-            Greska(QString::fromStdString(e.what()));
-        return false;
-    }
-    PromijeniUlaz(Dok, U);
-    PanelNepohranjen = false;
-    OsvjeziStavku(Dok.Odabrana);
-    OsvjeziNaslov();
-    return true;
+    if (javi)
+        Greska(QString::fromStdString(OdabranaPozicija(Dok).Poruka));
+    return false;
 }
 
 void TProzor::PanelIzmijenjen() {
-    TPozicijaProjekta& P = OdabranaPozicija(Dok);
+    if (!PrijeIzmjene)
+        PrijeIzmjene = Snimka(Dok);
     PanelNepohranjen = true;
-    // The old results no longer describe what the panel shows.
-    if (P.Stanje != StanjePozicije::NijeProracunata) {
-        P.Stanje = StanjePozicije::NijeProracunata;
-        P.Rez = TRez{};
-        P.Poruka.clear();
-        Forma->OcistiStranice();
-        OsvjeziStavku(Dok.Odabrana);
-    }
+    TimerProracuna.start();
     ListaPozicija->item(int(Dok.Odabrana))
         ->setText(QString::fromStdString(Obrezi(Forma->EdOznaka->text().toStdString())));
     OsvjeziNaslov();
@@ -331,20 +317,26 @@ void TProzor::Proracunata(bool proracunato) {
         ProracunajPoziciju(P);
     }
     OsvjeziStavku(Dok.Odabrana);
+    ModelPozicija->Osvjezi();
 }
 
 void TProzor::DodajPozicijuClick() {
-    if (!PohraniPanel(true))
+    if (!PohraniPanel(false))
         return;
+    TSnimkaDokumenta prije = Snimka(Dok);
     DodajKopiju(Dok);
+    ProracunajPoziciju(OdabranaPozicija(Dok));
+    Zabiljezi(QStringLiteral("Dodaj"), std::move(prije));
     PrikaziDokument();
     Forma->FokusNaOznaku();
 }
 
 void TProzor::UdvostruciClick() {
-    if (!PohraniPanel(true))
+    if (!PohraniPanel(false))
         return;
+    TSnimkaDokumenta prije = Snimka(Dok);
     Udvostruci(Dok);
+    Zabiljezi(QStringLiteral("Udvostruči"), std::move(prije));
     PrikaziDokument();
     Forma->FokusNaOznaku();
 }
@@ -355,14 +347,23 @@ void TProzor::ObrisiClick() {
         !Dijalozi.Pitaj(NaslovGreskePrograma, QStringLiteral("Obrisati poziciju %1?").arg(oznaka),
                         false))
         return;
+    // the panel's typing goes with the position
+    PanelNepohranjen = false;
+    TimerProracuna.stop();
+    TSnimkaDokumenta prije =
+        PrijeIzmjene ? *std::exchange(PrijeIzmjene, std::nullopt) : Snimka(Dok);
     ObrisiOdabranu(Dok);
+    Zabiljezi(QStringLiteral("Obriši"), std::move(prije));
     PrikaziDokument();
 }
 
 void TProzor::PomakniClick(bool gore) {
-    if (!PohraniPanel(true))
+    if (!PohraniPanel(false))
         return;
+    TSnimkaDokumenta prije = Snimka(Dok);
     PomakniOdabranu(Dok, gore);
+    if (Dok.Odabrana != prije.Odabrana)
+        Zabiljezi(gore ? QStringLiteral("Gore") : QStringLiteral("Dolje"), std::move(prije));
     PrikaziDokument();
 }
 

@@ -11,14 +11,21 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QTimer>
+#include <QUndoStack>
 #include <functional>
+#include <optional>
 
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
 
 namespace trabion {
 
+struct GreskaUlaza;
+class TModelPozicija;
 class TUlaznaPloca;
 
 class TProzor : public QMainWindow {
@@ -62,6 +69,17 @@ class TProzor : public QMainWindow {
     void IzvjestajProjektaClick();
     void IzvjestajProjektaPdfClick();
 
+    // Live design: a change in the panel designs the position after a pause in typing (the timer);
+    // this runs it at once. A value that cannot be read or breaks a rule is marked at its row.
+    void ProracunajPanel();
+    void Ponisti();
+    void Ponovi();
+    // "Uvoz iz CSV-a…" and "Izvoz u CSV…"; the import of a named file returns false when nothing
+    // was added (the user has been told).
+    void UvozCsvClick();
+    bool UvozCsv(const QString& put);
+    void IzvozCsvClick();
+
     const TDokument& Dokument() const { return Dok; }
     // Unsaved changes, in the project or typed in the panel.
     bool Izmijenjen() const { return isWindowModified(); }
@@ -77,6 +95,17 @@ class TProzor : public QMainWindow {
     QMenu* MeniNedavne = nullptr;
     QTimer TimerOporavka;
     TKopijaOporavka KopijaOporavka;
+    QTimer TimerProracuna;
+    QUndoStack Koraci;
+    // The "Pozicije" page: every position with its inputs and results, sorted through the proxy.
+    QTableView* TablicaPozicija = nullptr;
+    TModelPozicija* ModelPozicija = nullptr;
+    QSortFilterProxyModel* RedoslijedPozicija = nullptr;
+    // The message of an invalid value, below the input panel, and the pages' note.
+    QLabel* PorukaUlaza = nullptr;
+    QLabel* NapomenaStranica = nullptr;
+    // Greys the pages of a design (not the table) while the input shown is not valid.
+    QWidget* VeoStranica = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -93,8 +122,9 @@ class TProzor : public QMainWindow {
     void OsvjeziStavku(std::size_t i);
     void OsvjeziNaslov();
     void OdaberiRed(int red);
-    // Stores what was typed into the selected position. When it cannot (a text that is not a
-    // number, a mark another position has) it tells the user if asked and returns false.
+    // Stores and designs what was typed into the selected position without waiting for the pause.
+    // When it cannot (a text that is not a number, a mark another position has) the row stays
+    // marked, a message box tells it too if asked, and it returns false.
     bool PohraniPanel(bool javi);
     void PanelIzmijenjen();
     void Proracunata(bool proracunato);
@@ -104,6 +134,26 @@ class TProzor : public QMainWindow {
     void Greska(const QString& tekst);
     void Obavijest(const QString& tekst);
     QString ImeProjekta() const;
+    // The live design's parts (ProzorUzivo.cpp).
+    void NapraviUzivo();
+    void NapraviMeniUredi();
+    // A project replaced: no step undoes into the one before, and no typing waits.
+    void ZaboraviKorake();
+    // The pages and marks for the selected position's state: its design, or the last valid design
+    // greyed with the message of what is wrong.
+    void PrikaziStanje();
+    void OznaciGresku(const GreskaUlaza& e);
+    void OcistiOznake();
+    void Zabiljezi(const QString& naziv, TSnimkaDokumenta prije);
+    void VratiSnimku(const TSnimkaDokumenta& s);
+    // The list, the table and the title after positions changed.
+    void OsvjeziPozicije();
+    // Puts the list's selection back on the panel's position, now and after the click that tried
+    // to move it has ended.
+    void ZadrziOdabir();
+    // The "Pozicije" page (ProzorTablica.cpp).
+    void NapraviTablicu();
+    bool UpisiUTablicu(int red, int stupac, const QString& tekst);
 
     TDijalozi& Dijalozi;
     TDokument Dok;
@@ -111,6 +161,9 @@ class TProzor : public QMainWindow {
     bool PanelNepohranjen = false;
     // The user has been told that the recovery copy cannot be written.
     bool OporavakJavljen = false;
+    // The project as it was before the panel's typing, for its undo step.
+    std::optional<TSnimkaDokumenta> PrijeIzmjene;
+    QWidget* OznacenaKontrola = nullptr;
 };
 
 } // namespace trabion

@@ -41,6 +41,8 @@ bool TProzor::Novi() {
         return false;
     KopijaOporavka.Obrisi();
     Dok = NoviDokument();
+    ProracunajSve(Dok.Projekt);
+    ZaboraviKorake();
     PrikaziDokument();
     Forma->FokusNaOznaku();
     return true;
@@ -65,6 +67,8 @@ bool TProzor::OtvoriDatoteku(const QString& put) {
     }
     KopijaOporavka.Obrisi();
     Dok = OtvoreniDokument(std::move(projekt), QFileInfo(put).absoluteFilePath().toStdString());
+    ProracunajSve(Dok.Projekt);
+    ZaboraviKorake();
     PrikaziDokument();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
     OsvjeziNedavne();
@@ -100,6 +104,7 @@ bool TProzor::SpremiU(const QString& put) {
     Dok.Put = QFileInfo(put).absoluteFilePath().toStdString();
     Forma->PutProjekta = Dok.Put;
     Dok.Izmijenjen = false;
+    Koraci.setClean();
     KopijaOporavka.Obrisi();
     ZapamtiNedavnu(QString::fromStdString(Dok.Put));
     OsvjeziNedavne();
@@ -146,6 +151,10 @@ bool TProzor::PonudiOporavak() {
         }
         // One window takes one project; the copies not asked about yet wait for the next start.
         Dok = OtvoreniDokument(std::move(oporavak.Projekt), oporavak.Izvornik.toStdString());
+        ProracunajSve(Dok.Projekt);
+        ZaboraviKorake();
+        // unsaved until it is saved, whatever is undone
+        Koraci.resetClean();
         Dok.Izmijenjen = true;
         KopijaOporavka.Preuzmi(oporavak);
         PrikaziDokument();

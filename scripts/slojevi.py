@@ -32,8 +32,9 @@ DOZVOLJENO = {
                "report", "report/pdf", "markup"},
     "app": {"engine", "projekt", "drawing", "drawing/qt", "ifc", "report", "report/pdf", "markup",
             "izlaz", "izlaz/qt"},
+    # bench measures the window too: from a changed value to the redrawn pages
     "bench": {"engine", "projekt", "drawing", "drawing/qt", "ifc", "report", "report/pdf",
-              "markup", "izlaz", "izlaz/qt"},
+              "markup", "izlaz", "izlaz/qt", "app"},
 }
 
 UKLJUCIVANJE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

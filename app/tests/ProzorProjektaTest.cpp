@@ -89,7 +89,8 @@ struct ProzorProjekta : ::testing::Test {
 
 TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     EXPECT_EQ(Oznake(), QStringList{"POZ 411"});
-    EXPECT_EQ(Savjet(0), QStringLiteral("Nije proračunata."));
+    // designed at once, as every position is
+    EXPECT_EQ(Savjet(0), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
     EXPECT_FALSE(w->BtnObrisi->isEnabled());
     EXPECT_FALSE(w->Izmijenjen());
     EXPECT_EQ(w->windowTitle(),
@@ -104,16 +105,17 @@ TEST_F(ProzorProjekta, StartsWithOneUnchangedPositionAndTheMenu) {
     for (QAction* a : w->menuBar()->actions())
         meniji << a->text();
     // each with its Alt letter
-    EXPECT_EQ(meniji, QStringList({"&Datoteka", QStringLiteral("&Izvještaj"), "&Nacrt", "&Projekt",
-                                   QStringLiteral("Po&moć")}));
+    EXPECT_EQ(meniji, QStringList({"&Datoteka", "&Uredi", QStringLiteral("&Izvještaj"), "&Nacrt",
+                                   "&Projekt", QStringLiteral("Po&moć")}));
     QStringList naredbe;
     for (QAction* a : w->MeniDatoteka->actions())
         if (!a->isSeparator())
             naredbe << a->text() + "|" + a->shortcut().toString();
     EXPECT_EQ(naredbe,
               QStringList({"&Novi|Ctrl+N", QStringLiteral("&Otvori…|Ctrl+O"), "&Spremi|Ctrl+S",
-                           QStringLiteral("Spremi &kao…|Ctrl+Shift+S"), "Nedavne &datoteke|",
-                           QStringLiteral("&Postavke…|"), "&Izlaz|"}));
+                           QStringLiteral("Spremi &kao…|Ctrl+Shift+S"),
+                           QStringLiteral("&Uvoz iz CSV-a…|"), QStringLiteral("Izvoz u &CSV…|"),
+                           "Nedavne &datoteke|", QStringLiteral("&Postavke…|"), "&Izlaz|"}));
     QMenu* dodatni = w->DodajMeni("Dodatni");
     EXPECT_EQ(w->menuBar()->actions().back()->menu(), dodatni);
 }
@@ -160,34 +162,26 @@ TEST_F(ProzorProjekta, ListCommandsAndTheSelectionShowsEachPosition) {
 }
 
 TEST_F(ProzorProjekta, SignsAndResultsFollowTheSelectedPosition) {
-    w->Forma->BtnProracunaj->click();
-    ASSERT_TRUE(dijalozi.Poruke.empty());
-    EXPECT_EQ(Savjet(0), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
-
-    w->BtnDodaj->click(); // not designed: empty pages
-    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
-    EXPECT_FALSE(w->Forma->MfPresjek);
+    w->BtnDodaj->click(); // the copy is designed at once
+    EXPECT_EQ(Savjet(1), QStringLiteral("Proračunata: sve provjere zadovoljavaju."));
+    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().startsWith("TRABION POZ 412"));
     Upisi(w->Forma->Polja[3], "30"); // h = 30 cm: the deflection check fails
-    w->Forma->BtnProracunaj->click();
+    w->ProracunajPanel();
     EXPECT_EQ(Savjet(1), QStringLiteral("Proračunata: neka provjera ne zadovoljava."));
     Upisi(w->Forma->Polja[3], "-5");
-    w->Forma->BtnProracunaj->click();
-    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
-    EXPECT_EQ(Savjet(1), QStringLiteral("Neispravan ulaz: ") + dijalozi.Poruke[0].Tekst);
+    w->ProracunajPanel();
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    const std::string poruka = w->Dokument().Projekt.Pozicije[1].Poruka;
+    ASSERT_FALSE(poruka.empty());
+    EXPECT_EQ(Savjet(1), QStringLiteral("Neispravan ulaz: ") + QString::fromStdString(poruka));
 
-    w->ListaPozicija->setCurrentRow(0); // its last results come back
+    w->ListaPozicija->setCurrentRow(0); // its results come back
     EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().startsWith("TRABION POZ 411"));
     EXPECT_TRUE(w->Forma->MfPresjek && w->Forma->MfNacrt);
-
-    // an edit makes them stale: the position is not designed and the pages are cleared
-    Upisi(Lsv(), "5.5");
-    EXPECT_EQ(Savjet(0), QStringLiteral("Nije proračunata."));
+    w->ListaPozicija->setCurrentRow(1); // no design to show
     EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
     EXPECT_FALSE(w->Forma->MfPresjek);
-    w->ListaPozicija->setCurrentRow(1);
-    w->ListaPozicija->setCurrentRow(0);
-    EXPECT_EQ(Lsv()->text(), "5.5");
-    EXPECT_TRUE(w->Forma->MemoRezultati->toPlainText().isEmpty());
+    EXPECT_EQ(w->Forma->Polja[3]->text(), "-5");
 }
 
 TEST_F(ProzorProjekta, TypingThatCannotBeStoredKeepsThePosition) {
@@ -201,15 +195,15 @@ TEST_F(ProzorProjekta, TypingThatCannotBeStoredKeepsThePosition) {
         {-1, "POZ 411", "Oznaku \"POZ 411\" već ima pozicija 1."},
     };
     for (const auto& s : slucajevi) {
-        dijalozi.Poruke.clear();
         QLineEdit* polje = s.polje < 0 ? w->Forma->EdOznaka : w->Forma->Polja[s.polje];
         Upisi(polje, QString::fromUtf8(s.tekst));
         w->ListaPozicija->setCurrentRow(0);
         EXPECT_EQ(w->ListaPozicija->currentRow(), 1) << s.tekst;
         EXPECT_EQ(polje->text(), QString::fromUtf8(s.tekst));
-        ASSERT_EQ(dijalozi.Poruke.size(), 1u) << s.tekst;
-        EXPECT_TRUE(dijalozi.Poruke[0].Tekst.contains(QString::fromUtf8(s.poruka)))
-            << dijalozi.Poruke[0].Tekst.toStdString();
+        // marked at its row, no message box
+        EXPECT_TRUE(dijalozi.Poruke.empty()) << s.tekst;
+        EXPECT_TRUE(polje->toolTip().contains(QString::fromUtf8(s.poruka)))
+            << polje->toolTip().toStdString();
         Upisi(polje, s.polje < 0 ? "POZ 412" : "6");
     }
     w->ListaPozicija->setCurrentRow(0);

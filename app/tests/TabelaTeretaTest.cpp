@@ -293,8 +293,11 @@ TEST_F(ProzorTereta, EachPositionKeepsItsLoadsAndAnEditMarksItChanged) {
     Tipkaj("1");
     Tipka(Qt::Key_Return);
     EXPECT_TRUE(w->Izmijenjen());
-    EXPECT_EQ(w->Dokument().Projekt.Pozicije[0].Stanje, StanjePozicije::NijeProracunata);
-    EXPECT_FALSE(w->Forma->MfOpterecenje);
+    // designed with the load at the pause
+    w->ProracunajPanel();
+    EXPECT_EQ(w->Dokument().Projekt.Pozicije[0].Ulaz.tereti.size(), 1u);
+    EXPECT_TRUE(ImaProracun(w->Dokument().Projekt.Pozicije[0]));
+    EXPECT_TRUE(w->Forma->MfOpterecenje);
 
     // the copy takes the load; it gets a second one of its own
     w->BtnDodaj->click();
@@ -325,9 +328,9 @@ TEST_F(ProzorTereta, ALoadThatIsNotANumberKeepsTheSelection) {
     Tipkaj("x");
     Tipka(Qt::Key_Return);
     w->ListaPozicija->setCurrentRow(0);
-    ASSERT_EQ(dijalozi.Poruke.size(), 1u);
-    EXPECT_EQ(dijalozi.Poruke[0].Tekst,
-              QStringLiteral("Neispravan broj: \"x\" (Opterećenje 1, iznos)"));
+    // the table is marked with the message, no message box
+    EXPECT_TRUE(dijalozi.Poruke.empty());
+    EXPECT_EQ(Tabela().toolTip(), QStringLiteral("Neispravan broj: \"x\" (Opterećenje 1, iznos)"));
     EXPECT_EQ(w->ListaPozicija->currentRow(), 1);
 }
 
