@@ -1,6 +1,6 @@
 #include "app/SlikaStranice.h"
 #include "app/UlaznaPloca.h"
-#include "app/tests/CitanjeDatoteke.h"
+#include "app/tests/DatotekeTesta.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/ShemaOpterecenja.h"

@@ -2,7 +2,7 @@
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
 #include "app/UlaznaPloca.h"
-#include "app/tests/CitanjeDatoteke.h"
+#include "app/tests/DatotekeTesta.h"
 #include "app/tests/KontrolePloce.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
@@ -34,19 +34,9 @@
 namespace trabion {
 namespace {
 
+using test::ObrisiOporavke;
 using test::Procitaj;
-
-void Zapisi(const QString& put, const QByteArray& sadrzaj) {
-    QFile f(put);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(sadrzaj);
-}
-
-// Removes every copy no window holds.
-void ObrisiOporavke() {
-    for (TOporavak& o : NadjiOporavke())
-        ObrisiOporavak(o);
-}
+using test::Zapisi;
 
 int BrojKopija() {
     return int(

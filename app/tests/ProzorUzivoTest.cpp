@@ -5,6 +5,7 @@
 #include "app/Prozor.h"
 #include "app/TablicaPozicija.h"
 #include "app/UlaznaPloca.h"
+#include "app/tests/DatotekeTesta.h"
 #include "app/tests/LazniDijalozi.h"
 #include "app/tests/Tipkanje.h"
 #include "engine/Tablice.h"
@@ -36,16 +37,8 @@
 namespace trabion {
 namespace {
 
-QByteArray Procitaj(const QString& put) {
-    QFile f(put);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapisi(const QString& put, const QByteArray& sadrzaj) {
-    QFile f(put);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(sadrzaj);
-}
+using test::Procitaj;
+using test::Zapisi;
 
 // Runs the event loop for a while, as the user's pause does.
 void Pricekaj(int ms) {
@@ -72,7 +65,7 @@ struct ProzorUzivo : ::testing::Test {
         ASSERT_TRUE(mapa.isValid());
         w = std::make_unique<TProzor>(dijalozi, QLocale::c());
     }
-    void TearDown() override { ObrisiOporavak(); }
+    void TearDown() override { test::ObrisiOporavke(); }
     QString Put(const char* ime) const { return mapa.filePath(QString::fromUtf8(ime)); }
     QLineEdit* Lsv() const { return w->Forma->Polja[0]; }
     QLineEdit* H() const { return w->Forma->Polja[3]; }
