@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -148,21 +149,57 @@ int PisiSve(int fd, std::string_view sadrzaj) {
     return 0;
 }
 
+using TSadrzaj = std::function<void(const TDodajDio&)>;
+
+// The pieces through a buffer, so that small ones do not cost a system call each: the reason of
+// the first failure, or 0. Making the content stops at the first failure.
+int PisiDijelove(int fd, const TSadrzaj& sadrzaj) {
+    struct Prekid {
+        int greska;
+    };
+    constexpr std::size_t Spremnik = std::size_t{1} << 16;
+    std::string spremnik;
+    const auto isprazni = [fd](std::string_view dio) {
+        if (const int greska = PisiSve(fd, dio))
+            throw Prekid{greska};
+    };
+    try {
+        sadrzaj([&](std::string_view dio) {
+            if (spremnik.size() + dio.size() <= Spremnik) {
+                spremnik += dio;
+                return;
+            }
+            isprazni(spremnik);
+            spremnik.clear();
+            if (dio.size() >= Spremnik)
+                isprazni(dio);
+            else
+                spremnik = dio;
+        });
+        isprazni(spremnik);
+    } catch (const Prekid& p) {
+        return p.greska;
+    } catch (const std::system_error& e) {
+        return e.code().value();
+    }
+    return 0;
+}
+
 // The new file's permissions, content and flush. A replaced file's permissions are set before
 // the content is written, so that a private file's new content is never open to others. Only a
 // change is asked for: some file systems refuse any.
-int Upisi(int fd, const struct stat* stari, std::string_view sadrzaj) {
+int Upisi(int fd, const struct stat* stari, const TSadrzaj& sadrzaj) {
     struct stat novi {};
     if (stari && ::fstat(fd, &novi) == 0 && (novi.st_mode & 0777) != (stari->st_mode & 0777) &&
         ::fchmod(fd, stari->st_mode & 0777) != 0)
         return errno;
-    if (const int greska = PisiSve(fd, sadrzaj))
+    if (const int greska = PisiDijelove(fd, sadrzaj))
         return greska;
     return ::fsync(fd) != 0 ? errno : 0;
 }
 
 // A device or a pipe takes the content itself; replacing it would put a file where it was.
-void PisiIzravno(const std::string& put, const std::string& cilj, std::string_view sadrzaj) {
+void PisiIzravno(const std::string& put, const std::string& cilj, const TSadrzaj& sadrzaj) {
     Opisnik fd(::open(cilj.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.fd < 0)
         Baci(put, errno);
@@ -171,7 +208,7 @@ void PisiIzravno(const std::string& put, const std::string& cilj, std::string_vi
         Baci(put, errno);
     if (S_ISREG(st.st_mode)) // replaced by a file meanwhile: it would be overwritten in place
         Baci(put, EEXIST);
-    if (const int greska = PisiSve(fd.fd, sadrzaj))
+    if (const int greska = PisiDijelove(fd.fd, sadrzaj))
         Baci(put, greska);
     if (const int greska = fd.Zatvori())
         Baci(put, greska);
@@ -194,7 +231,7 @@ int Povezi(int fd, int mapa, const std::string& ime) {
 // when the file system offers no unnamed files or they cannot be named; the caller then uses a
 // hidden name.
 bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
-                       const struct stat* stari, std::string_view sadrzaj) {
+                       const struct stat* stari, const TSadrzaj& sadrzaj) {
     Opisnik fd(::openat(mapa, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (fd.fd < 0)
         return false;
@@ -235,7 +272,7 @@ bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
 
 // The content under a short hidden name, renamed over the target when complete.
 void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::string& ime,
-                              const struct stat* stari, std::string_view sadrzaj) {
+                              const struct stat* stari, const TSadrzaj& sadrzaj) {
     std::random_device slucajno;
     PrivremenoIme privremena{mapa, {}};
     Opisnik fd(-1);
@@ -259,6 +296,10 @@ void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::strin
 } // namespace
 
 void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj) {
+    ZapisiDatotekuPoDijelovima(put, [sadrzaj](const TDodajDio& dodaj) { dodaj(sadrzaj); });
+}
+
+void ZapisiDatotekuPoDijelovima(const std::string& put, const TSadrzaj& sadrzaj) {
     const std::string cilj = KonacniPut(put);
     struct stat stari {};
     const bool postoji = ::stat(cilj.c_str(), &stari) == 0;

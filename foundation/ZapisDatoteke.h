@@ -6,6 +6,7 @@
 // protected_symlinks would. A device or a pipe is written directly, as cp does.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,5 +20,13 @@ struct GreskaDatoteke : std::runtime_error {
 };
 
 void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj);
+
+// Takes one piece of the content after the other.
+using TDodajDio = std::function<void(std::string_view)>;
+// The same for a content too big to hold: `pisi` hands it piece by piece to the function it is
+// given, and each piece goes to the file while the next is made. A std::system_error thrown by
+// `pisi` is reported as a failure of the file.
+void ZapisiDatotekuPoDijelovima(const std::string& put,
+                                const std::function<void(const TDodajDio&)>& pisi);
 
 } // namespace trabion
