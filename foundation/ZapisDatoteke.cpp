@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -148,14 +149,38 @@ int PisiSve(int fd, std::string_view sadrzaj) {
     return 0;
 }
 
-// The first failure of writing the pieces, or 0; the pieces after a failure are not written.
+// The pieces through a buffer, so that small ones do not cost a system call each: the reason of
+// the first failure, or 0. Making the content stops at the first failure.
 int PisiIzvor(int fd, const TIzvorSadrzaja& izvor) {
-    int greska = 0;
-    izvor([&](std::string_view dio) {
-        if (!greska)
-            greska = PisiSve(fd, dio);
-    });
-    return greska;
+    struct Prekid {
+        int greska;
+    };
+    constexpr std::size_t Spremnik = std::size_t{1} << 16;
+    std::string spremnik;
+    const auto isprazni = [fd](std::string_view dio) {
+        if (const int greska = PisiSve(fd, dio))
+            throw Prekid{greska};
+    };
+    try {
+        izvor([&](std::string_view dio) {
+            if (spremnik.size() + dio.size() <= Spremnik) {
+                spremnik += dio;
+                return;
+            }
+            isprazni(spremnik);
+            spremnik.clear();
+            if (dio.size() >= Spremnik)
+                isprazni(dio);
+            else
+                spremnik = dio;
+        });
+        isprazni(spremnik);
+    } catch (const Prekid& p) {
+        return p.greska;
+    } catch (const std::system_error& e) {
+        return e.code().value();
+    }
+    return 0;
 }
 
 // The new file's permissions, content and flush. A replaced file's permissions are set before

@@ -21,9 +21,10 @@ struct GreskaDatoteke : std::runtime_error {
 
 void ZapisiDatoteku(const std::string& put, std::string_view sadrzaj);
 
-// The content in pieces, for one too big to hold: `izvor` passes each piece to `dio` in turn. It
-// may be asked for the whole content more than once (a second way of writing after the first
-// failed).
+// The content in pieces, for one too big to hold: `izvor` passes each piece to `dio` in turn, and
+// each piece goes to the file while the next is made. It may be asked for the whole content more
+// than once (a second way of writing after the first failed). A std::system_error thrown by
+// `izvor` is reported as a failure of the file.
 using TDioSadrzaja = std::function<void(std::string_view)>;
 using TIzvorSadrzaja = std::function<void(const TDioSadrzaja& dio)>;
 void ZapisiDatoteku(const std::string& put, const TIzvorSadrzaja& izvor);

@@ -6,12 +6,17 @@
 namespace trabion {
 
 int32_t TIfcPisac::Dodaj(std::string_view entitet) {
-    const int32_t n = Brojac() + 1;
+    const int32_t n = ++brojac_;
     std::string red = IfcRef(n);
     red += '=';
     red += entitet;
     red += ';';
-    redovi_.push_back(std::move(red));
+    if (tok_) {
+        red += KrajRedaIfc;
+        std::fwrite(red.data(), 1, red.size(), tok_);
+    } else {
+        redovi_.push_back(std::move(red));
+    }
     return n;
 }
 

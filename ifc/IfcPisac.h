@@ -2,24 +2,36 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace trabion {
 
-// Numbers the entities 1, 2, 3, ... in the order they are written and keeps the DATA lines.
+// The end of every line of the file.
+inline constexpr std::string_view KrajRedaIfc = "\r\n";
+
+// Numbers the entities 1, 2, 3, ... in the order they are written and keeps the DATA lines, or
+// writes them to a stream as they come.
 class TIfcPisac {
   public:
+    TIfcPisac() = default;
+    // Writes each line, ended by KrajRedaIfc, to `tok` instead of keeping it: the model of a
+    // whole project need not fit in memory.
+    explicit TIfcPisac(std::FILE* tok) : tok_(tok) {}
     // Appends "#n=<entitet>;" and returns n. The entity text is the keyword with its
     // attribute list, e.g. "IFCDIRECTION((0.,0.,1.))".
     int32_t Dodaj(std::string_view entitet);
+    // The lines kept; none when they go to a stream.
     const std::vector<std::string>& Redovi() const { return redovi_; }
     // Number of the last entity written; 0 before the first.
-    int32_t Brojac() const { return static_cast<int32_t>(redovi_.size()); }
+    int32_t Brojac() const { return brojac_; }
 
   private:
+    std::FILE* tok_ = nullptr;
     std::vector<std::string> redovi_;
+    int32_t brojac_ = 0;
 };
 
 // "#n".

@@ -6,11 +6,16 @@
 #include "ifc/DijeloviModela.h"
 #include "ifc/IfcPisac.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace trabion {
 
+// Each beam's entities go to an unnamed temporary file as the beam is added, so that a project
+// of any size is held in memory one beam at a time; where no temporary file can be made they are
+// kept in memory.
 class TIfcProjekta {
   public:
     // `naziv` is the project's name; the IFCPROJECT is "Trabion " and it.
@@ -21,6 +26,10 @@ class TIfcProjekta {
     void Spremi(const std::string& put) const;
 
   private:
+    struct ZatvoriTok {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, ZatvoriTok> tok_; // the DATA lines written so far
     TIfcPisac P_;
     TOsnova O_;
     int greda_ = 0; // beams added so far

@@ -4,7 +4,6 @@
 #include "ifc/DijeloviModela.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace trabion {
 
@@ -22,9 +21,9 @@ void GredaSaSipkama(TIfcPisac& P, const TOsnova& O, const TUlaz& U, const TRez& 
     OdnosiISvojstva(P, O, G, sipke, U, R, separator);
 }
 
-void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatoteke,
-             std::string_view vrijeme) {
-    const auto red = [&izlaz](std::string_view tekst) { izlaz << tekst << "\r\n"; };
+std::string ZaglavljeIfc(std::string_view imeDatoteke, std::string_view vrijeme) {
+    std::string s;
+    const auto red = [&s](std::string_view tekst) { (s += tekst) += KrajRedaIfc; };
     red("ISO-10303-21;");
     red("HEADER;");
     red("FILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');");
@@ -33,10 +32,15 @@ void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatote
     red("FILE_SCHEMA(('IFC4'));");
     red("ENDSEC;");
     red("DATA;");
+    return s;
+}
+
+void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatoteke,
+             std::string_view vrijeme) {
+    izlaz << ZaglavljeIfc(imeDatoteke, vrijeme);
     for (const std::string& r : P.Redovi())
-        red(r);
-    red("ENDSEC;");
-    red("END-ISO-10303-21;");
+        izlaz << r << KrajRedaIfc;
+    izlaz << KrajIfc;
 }
 
 std::string VrijemeIfc(const std::tm& t) {
@@ -59,12 +63,21 @@ std::tm LokalnoVrijeme() {
 
 } // namespace
 
-void SpremiIfc(const TIfcPisac& P, const std::string& put) {
+std::string ZaglavljeSpremanjaIfc(const std::string& put) {
     const std::filesystem::path cilj(std::u8string(put.begin(), put.end()));
     const std::u8string ime = cilj.filename().u8string();
-    std::ostringstream tekst;
-    PisiIfc(tekst, P, std::string(ime.begin(), ime.end()), VrijemeIfc(LokalnoVrijeme()));
-    ZapisiDatoteku(put, tekst.view());
+    return ZaglavljeIfc(std::string(ime.begin(), ime.end()), VrijemeIfc(LokalnoVrijeme()));
+}
+
+void SpremiIfc(const TIfcPisac& P, const std::string& put) {
+    ZapisiDatoteku(put, [&](const TDioSadrzaja& dodaj) {
+        dodaj(ZaglavljeSpremanjaIfc(put));
+        for (const std::string& r : P.Redovi()) {
+            dodaj(r);
+            dodaj(KrajRedaIfc);
+        }
+        dodaj(KrajIfc);
+    });
 }
 
 void IzvozIfc(const TUlaz& U, const TRez& R, const std::string& put, char separator) {

@@ -21,8 +21,15 @@ TIfcPisac ModelGrede(const TUlaz& U, const TRez& R, char separator);
 void PisiIfc(std::ostream& izlaz, const TIfcPisac& P, std::string_view imeDatoteke,
              std::string_view vrijeme);
 
+// The lines of the file before its DATA entities, and those after them.
+std::string ZaglavljeIfc(std::string_view imeDatoteke, std::string_view vrijeme);
+inline constexpr std::string_view KrajIfc = "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
+
 // "2024-03-05T09:07:02".
 std::string VrijemeIfc(const std::tm& t);
+// The header of the file `put` as it is saved now: named without its folder, stamped with the
+// local time.
+std::string ZaglavljeSpremanjaIfc(const std::string& put);
 
 // Writes the model as the file `put`, named in its header and stamped with the local time, whole
 // or not at all. Throws GreskaDatoteke naming the file when it cannot be written.

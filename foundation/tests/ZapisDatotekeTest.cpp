@@ -2,6 +2,8 @@
 // devices and pipes, long names, a kill in the middle.
 #include "foundation/ZapisDatoteke.h"
 
+#include "foundation/RazlogSustava.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 using namespace trabion;
@@ -325,4 +328,40 @@ TEST_F(ZapisDatoteke, RelativniPutIRelativnaPoveznica) {
     EXPECT_TRUE(fs::is_symlink(mapa / "a" / "veza"));
     EXPECT_EQ(Procitaj(mapa / "d.txt"), "d");
     SamoDatoteke({"a", "c.txt", "d.txt"});
+}
+
+// Pieces of every size around the buffer's: small ones gathered, big ones passed through, the
+// order kept.
+TEST_F(ZapisDatoteke, SadrzajPoDijelovima) {
+    const fs::path p = mapa / "model.ifc";
+    std::string ocekivano;
+    ZapisiDatoteku(p.string(), [&](const TDioSadrzaja& dodaj) {
+        for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{65533},
+                                    std::size_t{65536}, std::size_t{1}, std::size_t{200000}}) {
+            const std::string dio(n, char('a' + n % 26));
+            ocekivano += dio;
+            dodaj(dio);
+        }
+    });
+    EXPECT_EQ(Procitaj(p), ocekivano);
+    SamoDatoteke({"model.ifc"});
+}
+
+// A piece that cannot be made leaves the old file and no temporary one, and names the file with
+// the system's reason.
+TEST_F(ZapisDatoteke, GreskaDijelaOstavljaStaruDatoteku) {
+    const fs::path p = mapa / "model.ifc";
+    Napisi(p, "staro");
+    try {
+        ZapisiDatoteku(p.string(), [](const TDioSadrzaja& dodaj) {
+            dodaj(std::string(100000, 'x'));
+            throw std::system_error(ENOSPC, std::generic_category());
+        });
+        FAIL() << "bez greške";
+    } catch (const GreskaDatoteke& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Datoteka \"" + p.string() + "\" se ne može zapisati: " + RazlogSustava(ENOSPC));
+    }
+    EXPECT_EQ(Procitaj(p), "staro");
+    SamoDatoteke({"model.ifc"});
 }

@@ -63,6 +63,24 @@ TEST(TIfcPisac, NumbersEntitiesFromOneWithoutGaps) {
                                                     "#3=IFCDIRECTION((0.,1.,0.));"}));
 }
 
+// Written to a stream, the lines are the same and end with CR LF, the numbering goes on and none
+// is kept.
+TEST(TIfcPisac, LinesToAStream) {
+    std::FILE* tok = std::tmpfile();
+    ASSERT_NE(tok, nullptr);
+    TIfcPisac P(tok);
+    EXPECT_EQ(P.Dodaj("IFCDIRECTION((0.,0.,1.))"), 1);
+    EXPECT_EQ(Tocka2D(P, -150, 0), 2);
+    EXPECT_EQ(P.Brojac(), 2);
+    EXPECT_TRUE(P.Redovi().empty());
+    std::rewind(tok);
+    char procitano[200] = {};
+    const std::size_t n = std::fread(procitano, 1, sizeof procitano, tok);
+    std::fclose(tok);
+    EXPECT_EQ(std::string(procitano, n),
+              "#1=IFCDIRECTION((0.,0.,1.));\r\n#2=IFCCARTESIANPOINT((-150.0000,0.0000));\r\n");
+}
+
 TEST(TIfcPisac, PointsLabelsAndReals) {
     TIfcPisac P;
     EXPECT_EQ(Tocka2D(P, -150, 0), 1);

@@ -1,9 +1,10 @@
 // The file: header, line ends, encoding, and saving whole or not at all.
 #include "ifc/IzvozIfc.h"
 #include "Entiteti.h"
-#include "foundation/ZapisDatoteke.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "foundation/ZapisDatoteke.h"
+#include "ifc/IfcProjekta.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,31 @@ TEST_F(IzvozIfcTest, ModelErrorWritesNothing) {
     EXPECT_ANY_THROW(IzvozIfc(U, R, put.string(), '.'));
     EXPECT_EQ(Procitaj(put), "stara");
     EXPECT_EQ(Datoteke(), std::set<std::string>{"greda.ifc"});
+}
+
+// The project's entities pass through a temporary file: every line comes back once, numbered in
+// order, between the header and the end, and a second save gives the same lines.
+TEST_F(IzvozIfcTest, ProjectThroughATemporaryFile) {
+    TIfcProjekta projekt("Zgrada");
+    projekt.DodajGredu(U, R, '.');
+    projekt.DodajGredu(U, R, ',');
+    projekt.Spremi((mapa / "a.ifc").string());
+    projekt.Spremi((mapa / "b.ifc").string());
+    const std::vector<std::string> a = Redovi(Procitaj(mapa / "a.ifc"));
+    const std::vector<std::string> b = Redovi(Procitaj(mapa / "b.ifc"));
+    ASSERT_GT(a.size(), 9u);
+    ASSERT_EQ(b.size(), a.size());
+    EXPECT_EQ(a[6], "DATA;");
+    EXPECT_EQ(std::vector<std::string>(a.end() - 2, a.end()),
+              (std::vector<std::string>{"ENDSEC;", "END-ISO-10303-21;"}));
+    int greda = 0;
+    for (size_t i = 7; i + 2 < a.size(); ++i) {
+        EXPECT_EQ(a[i].substr(0, a[i].find('=')), "#" + std::to_string(i - 6));
+        greda += a[i].find("=IFCBEAM(") != std::string::npos;
+        EXPECT_EQ(test::BezGuida(a[i]), test::BezGuida(b[i]));
+    }
+    EXPECT_EQ(greda, 2);
+    EXPECT_EQ(Datoteke(), (std::set<std::string>{"a.ifc", "b.ifc"}));
 }
 
 } // namespace
