@@ -214,7 +214,7 @@ void TProzor::PrikaziDokument() {
             OsvjeziStavku(i);
         ListaPozicija->setCurrentRow(int(Dok.Odabrana));
     }
-    Forma->NazivProjekta = Dok.Projekt.Naziv;
+    Forma->NazivProjekta = Dok.Projekt.Podaci.Naziv;
     PrikaziPoziciju();
     OsvjeziNaslov();
 }

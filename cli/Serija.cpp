@@ -75,8 +75,8 @@ class TSerija {
         if (!o_.Tablica.empty()) // the mark tells a spreadsheet on Windows that the text is UTF-8
             ((tablica_ = BomUtf8) += ZaglavljeCsv(postavke_.separator)) += "\r\n";
         if (!o_.IfcProjekta.empty())
-            ifc_ = std::make_unique<TIfcProjekta>(pregled.Naziv);
-        projekt_.Naziv = pregled.Naziv;
+            ifc_ = std::make_unique<TIfcProjekta>(pregled.Podaci.Naziv);
+        projekt_.Podaci = pregled.Podaci;
     }
 
     void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {

@@ -76,7 +76,7 @@ std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std
 }
 
 void IzvozIfcProjekta(const TProjekt& projekt, const std::string& put, char separator) {
-    TIfcProjekta model(projekt.Naziv);
+    TIfcProjekta model(projekt.Podaci.Naziv);
     for (const TPozicijaProjekta& P : projekt.Pozicije)
         if (ImaProracun(P))
             model.DodajGredu(P.Ulaz, P.Rez, separator);

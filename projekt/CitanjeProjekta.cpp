@@ -44,7 +44,7 @@ class TCitac {
         ZadaniUlaz(Zadano);
     }
 
-    std::string Naziv;
+    TPodaciProjekta Podaci;
 
     bool null() { return Vrijednost({}); }
     bool boolean(bool b) {
@@ -156,9 +156,22 @@ class TCitac {
     }
 
   private:
-    enum KljucVrha { Format, Verzija, NazivProjekta, Pozicije, BrojKljucevaVrha, NemaKljuca = -1 };
-    static constexpr std::array<const char*, BrojKljucevaVrha> KljuceviVrha = {"format", "verzija",
-                                                                               "naziv", "pozicije"};
+    // The texts of the project's data come last, from PrviPodatak on, each with its member.
+    enum KljucVrha {
+        Format,
+        Verzija,
+        Pozicije,
+        PrviPodatak,
+        BrojKljucevaVrha = PrviPodatak + 5,
+        NemaKljuca = -1
+    };
+    static constexpr std::array<const char*, BrojKljucevaVrha> KljuceviVrha = {
+        "format",     "verzija",    "pozicije",   "naziv",
+        "gradjevina", "investitor", "projektant", "brojProjekta"};
+    static constexpr std::array<std::string TPodaciProjekta::*, BrojKljucevaVrha - PrviPodatak>
+        TekstoviPodataka = {&TPodaciProjekta::Naziv, &TPodaciProjekta::Gradjevina,
+                            &TPodaciProjekta::Investitor, &TPodaciProjekta::Projektant,
+                            &TPodaciProjekta::BrojProjekta};
 
     bool Vrijednost(const TVrijednost& v) {
         if (!Gradnja.empty()) {
@@ -211,13 +224,13 @@ class TCitac {
             if (v.tip != TVrijednost::Tip::Broj || !v.cijeli || *v.cijeli < 1)
                 Odbij("Ključ \"verzija\" mora biti cijeli broj veći od 0.");
             break;
-        case NazivProjekta:
-            if (v.tip != TVrijednost::Tip::Tekst)
-                Odbij("Ključ \"naziv\" mora biti tekst.");
-            Naziv = *v.tekst;
-            break;
-        default:
+        case Pozicije:
             Odbij("Ključ \"pozicije\" mora biti popis pozicija (JSON niz).");
+        default:
+            if (v.tip != TVrijednost::Tip::Tekst)
+                Odbij("Ključ \"" + std::string(KljuceviVrha[std::size_t(KljucKorijena)]) +
+                      "\" mora biti tekst.");
+            Podaci.*TekstoviPodataka[std::size_t(KljucKorijena - PrviPodatak)] = *v.tekst;
         }
         PredajCekajuce();
     }
@@ -469,19 +482,19 @@ std::string NazivProjekta(std::string_view tekst) {
     return TraziKljuc(tekst, "naziv").Vrijednost;
 }
 
-std::string CitajPozicije(std::string_view tekst,
-                          const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+TPodaciProjekta CitajPozicije(std::string_view tekst,
+                              const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
     TCitac citac(tekst, pozicija);
     Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
         citac.Neispravno(nul);
-    return citac.Naziv;
+    return citac.Podaci;
 }
 
 TProjekt CitajProjekt(std::string_view tekst) {
     TProjekt projekt;
-    projekt.Naziv = CitajPozicije(
+    projekt.Podaci = CitajPozicije(
         tekst, [&](const TUlaz& U, std::size_t) { projekt.Pozicije.push_back(NovaPozicija(U)); });
     return projekt;
 }

@@ -25,7 +25,7 @@ void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
                        const TGotovaPozicija& gotova) {
     // A first reading that designs nothing: a file that breaks at its end gives no output.
     TPregledSerije pregled;
-    pregled.Naziv =
+    pregled.Podaci =
         CitajPozicije(tekst, [&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
     pocni(pregled);
     TPozicijaProjekta P;

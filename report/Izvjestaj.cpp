@@ -82,7 +82,7 @@ void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slik
 void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
                             const std::vector<TSlikePozicije>& slike, char separator) {
     UWord(word, separator, [&](TWordVeza& W) {
-        PisiNaslov(W, projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, 0);
+        PisiNaslov(W, projekt.Podaci.Naziv.empty() ? "Projekt" : projekt.Podaci.Naziv, 0);
         PisiOdlomak(W, "Datum: " + datum, false);
         // Twelve columns do not fit the page's width at the report's font: the bars and the
         // verdicts go in two tables, each row led by the position's mark.

@@ -142,7 +142,7 @@ void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,
 void PisiIzvjestajProjektaPdf(const TProjekt& projekt, const std::string& datum,
                               const std::vector<TSlikePozicije>& slike, const std::string& put,
                               char separator) {
-    PdfUDatoteku(projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, put,
+    PdfUDatoteku(projekt.Podaci.Naziv.empty() ? "Projekt" : projekt.Podaci.Naziv, put,
                  [&](QPagedPaintDevice& uredaj) {
                      IzvjestajProjektaUPdf(projekt, datum, slike, separator, uredaj);
                  });
