@@ -77,6 +77,7 @@ class TSerija {
         if (!o_.IfcProjekta.empty())
             ifc_ = std::make_unique<TIfcProjekta>(pregled.Podaci.Naziv);
         projekt_.Podaci = pregled.Podaci;
+        postavke_.podaci = pregled.Podaci;
     }
 
     void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {

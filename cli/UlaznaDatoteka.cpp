@@ -114,7 +114,9 @@ TUlaznaDatoteka CitajUlaznuDatoteku(const std::string& put,
     TUlaznaDatoteka d;
     // A project is read, and its errors placed, by the project's own reader.
     if (ImaKljucFormata(tekst)) {
-        d.Osnova = OdabranaPozicija(CitajProjekt(tekst), put, pozicija);
+        const TProjekt projekt = CitajProjekt(tekst);
+        d.Osnova = OdabranaPozicija(projekt, put, pozicija);
+        d.Podaci = projekt.Podaci;
         return d;
     }
     if (pozicija)

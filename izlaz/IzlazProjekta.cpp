@@ -66,10 +66,12 @@ std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std
                                               const TPostavkeIzlaza& postavke) {
     TImenaDatoteka imena;
     std::vector<std::string> greske;
+    TPostavkeIzlaza sPodacima = postavke;
+    sPodacima.podaci = projekt.Podaci;
     for (const TPozicijaProjekta& P : projekt.Pozicije) {
         if (!ImaProracun(P))
             continue;
-        for (std::string& g : PisiDatotekePozicije(P.Ulaz, P.Rez, mapa, formati, postavke, imena))
+        for (std::string& g : PisiDatotekePozicije(P.Ulaz, P.Rez, mapa, formati, sPodacima, imena))
             greske.push_back(P.Ulaz.Oznaka + ": " + std::move(g));
     }
     return greske;

@@ -31,7 +31,8 @@ std::vector<std::string> PisiDatotekePozicije(const TUlaz& U, const TRez& R,
                                               TImenaDatoteka& imena);
 
 // The same for every designed position of a project (the window's "Izvoz nacrta projekta u DXF"
-// passes {OpcijaFormata("dxf")}); each message starts with the position's mark.
+// passes {OpcijaFormata("dxf")}), with the project's data; each message starts with the
+// position's mark.
 std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std::string& mapa,
                                               const std::vector<const IzlaznaOpcija*>& formati,
                                               const TPostavkeIzlaza& postavke);

@@ -9,8 +9,8 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
     static const std::vector<IzlaznaOpcija> opcije = {
         {"--dxf", "Greška pri izvozu u DXF: ", IzvozDxf},
         {"--ifc", "Greška pri izvozu u IFC: ", IzvozIfc},
-        {"--docx", "Greška pri ispisu u Word: ", IzModulaQt<"PisiDocx">},
-        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQt<"PisiPdf">},
+        {"--docx", "Greška pri ispisu u Word: ", IzModulaQtSPostavkama<"PisiDocx">},
+        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQtSPostavkama<"PisiPdf">},
         {"--emf-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiEmfPresjeka">},
         {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiEmfNacrta">},
         {"--png-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiPngPresjeka">},
@@ -28,8 +28,10 @@ void PisiIzlaz(const IzlaznaOpcija& opcija, const TUlaz& U, const TRez& R, const
                const TPostavkeIzlaza& postavke) {
     if (const auto* pisi = std::get_if<TPisi>(&opcija.pisi))
         (*pisi)(U, R, put, postavke.separator);
+    else if (const auto* naPapir = std::get_if<TPisiNaPapir>(&opcija.pisi))
+        (*naPapir)(U, R, put, postavke.separator, postavke.papir);
     else
-        std::get<TPisiNaPapir>(opcija.pisi)(U, R, put, postavke.separator, postavke.papir);
+        std::get<TPisiSPostavkama>(opcija.pisi)(U, R, put, postavke);
 }
 
 } // namespace trabion

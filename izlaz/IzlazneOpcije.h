@@ -18,17 +18,21 @@ namespace trabion {
 struct TPostavkeIzlaza {
     char separator = '.'; // numbers shown on pictures and in the report; files keep their syntax
     TPapir papir = TPapir::A3; // printed pages
+    TPodaciProjekta podaci;    // the project's data, for the report's opening
 };
 
 using TPisi = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 using TPisiNaPapir = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                               TPapir papir);
+// An output that takes the settings whole (the reports, with the project's data).
+using TPisiSPostavkama = void (*)(const TUlaz& U, const TRez& R, const std::string& put,
+                                  const TPostavkeIzlaza& postavke);
 
 struct IzlaznaOpcija {
     std::string_view ime; // e.g. "--dxf"
     std::string_view
         prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
-    std::variant<TPisi, TPisiNaPapir> pisi;
+    std::variant<TPisi, TPisiNaPapir, TPisiSPostavkama> pisi;
 };
 
 // In the order the usage text lists them. An output that draws with Qt is a C-linkage function of
