@@ -3,6 +3,8 @@
 // answer.
 #pragma once
 
+#include "engine/Zapisi.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,6 +41,9 @@ class TDijalozi {
     virtual bool Ispis(QPrinter& pisac) = 0;
     // The dialog that chooses an existing folder; nullopt when the user cancels.
     virtual std::optional<QString> OdaberiMapu(const QString& naslov) = 0;
+    // "Podaci o projektu": the project's texts, `podaci` shown to edit; the texts as typed,
+    // trimmed, or nullopt when the user cancels.
+    virtual std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -57,6 +62,7 @@ class TQtDijalozi : public TDijalozi {
                                      const QStringList& stavke, int zadana) override;
     bool Ispis(QPrinter& pisac) override;
     std::optional<QString> OdaberiMapu(const QString& naslov) override;
+    std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) override;
 
   private:
     QWidget* Roditelj = nullptr;

@@ -34,7 +34,7 @@ void TUlaznaPloca::BtnWordClick() {
         if (!greskaPrograma) {
             try {
                 PisiIzvjestajDocx(Ulaz, Rez, {&*presjek, &*nacrt, opterecenje.get()}, dokument,
-                                  Separator);
+                                  Separator, PodaciProjekta);
             } catch (const std::exception& e) {
                 greskaIzvjestaja = QString::fromUtf8(e.what());
             }

@@ -18,7 +18,7 @@ const QStringList Papiri = {QStringLiteral("A3"), QStringLiteral("A4"), QStringL
 } // namespace
 
 TNatpisLista TUlaznaPloca::NatpisLista() const {
-    return {Ulaz.Oznaka, NazivProjekta, DanasnjiDatum(), Separator};
+    return {Ulaz.Oznaka, PodaciProjekta.Naziv, DanasnjiDatum(), Separator};
 }
 
 void TUlaznaPloca::IzvjestajPdfClick() {
@@ -30,7 +30,8 @@ void TUlaznaPloca::IzvjestajPdfClick() {
              const TSlikaPdf presjek = Vektorska(*MfPresjek);
              const TSlikaPdf nacrt = Vektorska(*MfNacrt);
              const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
-             PisiIzvjestajPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, put, Separator);
+             PisiIzvjestajPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, put, Separator,
+                              PodaciProjekta);
          },
          [](const QString& put) { return QStringLiteral("Izvještaj je spremljen u PDF:\n") + put; },
          QStringLiteral("Greška pri izvozu izvještaja u PDF: ")});
@@ -55,7 +56,8 @@ void TUlaznaPloca::IspisIzvjestajaClick() {
         const TSlikaPdf presjek = Vektorska(*MfPresjek);
         const TSlikaPdf nacrt = Vektorska(*MfNacrt);
         const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
-        IzvjestajUPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, Separator, pisac);
+        IzvjestajUPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, Separator, pisac,
+                      PodaciProjekta);
         return true;
     });
 }

@@ -2,8 +2,8 @@
 // folder, or one IFC model with every beam.
 #include "app/Cekanje.h"
 #include "app/Datoteke.h"
-#include "app/UlaznaPloca.h"
 #include "app/Prozor.h"
+#include "app/UlaznaPloca.h"
 #include "izlaz/IzlazProjekta.h"
 #include "izlaz/qt/IzlazDocx.h"
 #include "izlaz/qt/IzlazPdf.h"
@@ -27,6 +27,14 @@ QString Izostavljene(const TProjekt& projekt) {
 }
 
 } // namespace
+
+void TProzor::PodaciProjektaClick() {
+    const auto podaci = Dijalozi.PodaciProjekta(Dok.Projekt.Podaci);
+    if (!podaci || !PromijeniPodatke(Dok, *podaci))
+        return;
+    Forma->PodaciProjekta = Dok.Projekt.Podaci;
+    OsvjeziNaslov();
+}
 
 bool TProzor::ProracunajProjekt() {
     if (!PohraniPanel(true))

@@ -153,6 +153,9 @@ void TProzor::NapraviMeni() {
     DodajNaredbu(nacrt, QStringLiteral("Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                  [this] { Forma->IspisNacrtaClick(); });
     QMenu* projekt = DodajMeni(QStringLiteral("Projekt"));
+    DodajNaredbu(projekt, QStringLiteral("Podaci o projektu…"), {},
+                 [this] { PodaciProjektaClick(); });
+    projekt->addSeparator();
     DodajNaredbu(projekt, QStringLiteral("Ispis projekta u Word"), {},
                  [this] { IzvjestajProjektaClick(); });
     DodajNaredbu(projekt, QStringLiteral("Ispis projekta u PDF…"), {},
@@ -214,7 +217,7 @@ void TProzor::PrikaziDokument() {
             OsvjeziStavku(i);
         ListaPozicija->setCurrentRow(int(Dok.Odabrana));
     }
-    Forma->NazivProjekta = Dok.Projekt.Podaci.Naziv;
+    Forma->PodaciProjekta = Dok.Projekt.Podaci;
     PrikaziPoziciju();
     OsvjeziNaslov();
 }

@@ -56,6 +56,8 @@ class TProzor : public QMainWindow {
     // report) or as a PDF file the user names.
     void IzvjestajProjektaClick();
     void IzvjestajProjektaPdfClick();
+    // "Podaci o projektu…": the project's name, building, client, designer and number.
+    void PodaciProjektaClick();
 
     const TDokument& Dokument() const { return Dok; }
     // Unsaved changes, in the project or typed in the panel.

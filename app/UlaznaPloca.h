@@ -103,8 +103,8 @@ class TUlaznaPloca : public QWidget {
 
     // The decimal separator of every number shown and written.
     char DecimalniSeparator() const { return Separator; }
-    // The project's name for the sheet's title block; empty for a project without one.
-    std::string NazivProjekta;
+    // The project's data: the sheet's title block, the report's opening.
+    TPodaciProjekta PodaciProjekta;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -31,11 +31,13 @@ struct TLazniDijalozi : TDijalozi {
     bool MozeOtvoriti = true;
     std::optional<QString> Odabrano; // the open dialog's answer
     OdgovorSpremanja Spremanje = OdgovorSpremanja::Odustani;
-    bool Da = false;                  // the answer to every yes/no question
-    std::vector<QString> Upitano;     // every question, in order
-    std::optional<int> Stavka;        // the choice of a list; nullopt cancels
-    std::optional<QString> IspisUPdf; // the print dialog's answer; nullopt cancels
-    std::optional<QString> Mapa;      // the folder dialog's answer; nullopt cancels
+    bool Da = false;                       // the answer to every yes/no question
+    std::vector<QString> Upitano;          // every question, in order
+    std::optional<int> Stavka;             // the choice of a list; nullopt cancels
+    std::optional<QString> IspisUPdf;      // the print dialog's answer; nullopt cancels
+    std::optional<QString> Mapa;           // the folder dialog's answer; nullopt cancels
+    std::optional<TPodaciProjekta> Podaci; // the project data dialog's answer; nullopt cancels
+    std::vector<TPodaciProjekta> PokazaniPodaci; // what that dialog was opened with
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -66,6 +68,10 @@ struct TLazniDijalozi : TDijalozi {
         return Stavka;
     }
     std::optional<QString> OdaberiMapu(const QString&) override { return Mapa; }
+    std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) override {
+        PokazaniPodaci.push_back(podaci);
+        return Podaci;
+    }
     // Prints into IspisUPdf as a PDF when it is set, as the print dialog's "print to file" does.
     bool Ispis(QPrinter& pisac) override {
         if (!IspisUPdf)
