@@ -156,22 +156,22 @@ class TCitac {
     }
 
   private:
-    // The texts of the project's data come last, from PrviPodatak on, each with its member.
+    // The keys of the project's data (KljuceviPodataka) follow, from PrviPodatak on.
     enum KljucVrha {
         Format,
         Verzija,
         Pozicije,
         PrviPodatak,
-        BrojKljucevaVrha = PrviPodatak + 5,
+        BrojKljucevaVrha = PrviPodatak + int(KljuceviPodataka.size()),
         NemaKljuca = -1
     };
-    static constexpr std::array<const char*, BrojKljucevaVrha> KljuceviVrha = {
-        "format",     "verzija",    "pozicije",   "naziv",
-        "gradjevina", "investitor", "projektant", "brojProjekta"};
-    static constexpr std::array<std::string TPodaciProjekta::*, BrojKljucevaVrha - PrviPodatak>
-        TekstoviPodataka = {&TPodaciProjekta::Naziv, &TPodaciProjekta::Gradjevina,
-                            &TPodaciProjekta::Investitor, &TPodaciProjekta::Projektant,
-                            &TPodaciProjekta::BrojProjekta};
+    static constexpr std::array<const char*, PrviPodatak> KljuceviVrha = {"format", "verzija",
+                                                                          "pozicije"};
+
+    static const char* ImeKljuca(int k) {
+        return k < PrviPodatak ? KljuceviVrha[std::size_t(k)]
+                               : KljuceviPodataka[std::size_t(k - PrviPodatak)].Kljuc;
+    }
 
     bool Vrijednost(const TVrijednost& v) {
         if (!Gradnja.empty()) {
@@ -201,7 +201,7 @@ class TCitac {
     void KljucKorijenaJe(const std::string& ime) {
         KljucKorijena = NemaKljuca;
         for (int k = 0; k < BrojKljucevaVrha; ++k)
-            if (ime == KljuceviVrha[k])
+            if (ime == ImeKljuca(k))
                 KljucKorijena = k;
         if (KljucKorijena == NemaKljuca)
             Odbij("Nepoznat ključ \"" + ZaPoruku(ime) + "\" u datoteci projekta.");
@@ -228,9 +228,8 @@ class TCitac {
             Odbij("Ključ \"pozicije\" mora biti popis pozicija (JSON niz).");
         default:
             if (v.tip != TVrijednost::Tip::Tekst)
-                Odbij("Ključ \"" + std::string(KljuceviVrha[std::size_t(KljucKorijena)]) +
-                      "\" mora biti tekst.");
-            Podaci.*TekstoviPodataka[std::size_t(KljucKorijena - PrviPodatak)] = *v.tekst;
+                Odbij("Ključ \"" + std::string(ImeKljuca(KljucKorijena)) + "\" mora biti tekst.");
+            Podaci.*KljuceviPodataka[std::size_t(KljucKorijena - PrviPodatak)].Clan = *v.tekst;
         }
         PredajCekajuce();
     }

@@ -18,6 +18,7 @@
 
 #include "projekt/Projekt.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,19 @@ namespace trabion {
 inline constexpr const char* FormatProjekta = "trabion-projekt";
 // The newest file version this program reads.
 inline constexpr int VerzijaProjekta = 2;
+
+// The keys of the project's data and their members; version 1 knew only the first.
+struct TKljucPodatka {
+    const char* Kljuc;
+    std::string TPodaciProjekta::*Clan;
+};
+inline constexpr std::array<TKljucPodatka, 5> KljuceviPodataka = {{
+    {"naziv", &TPodaciProjekta::Naziv},
+    {"gradjevina", &TPodaciProjekta::Gradjevina},
+    {"investitor", &TPodaciProjekta::Investitor},
+    {"projektant", &TPodaciProjekta::Projektant},
+    {"brojProjekta", &TPodaciProjekta::BrojProjekta},
+}};
 
 // The whole file text.
 std::string TekstProjekta(const TProjekt& projekt);
