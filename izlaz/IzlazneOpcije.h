@@ -18,7 +18,7 @@ namespace trabion {
 struct TPostavkeIzlaza {
     char separator = '.'; // numbers shown on pictures and in the report; files keep their syntax
     TPapir papir = TPapir::A3; // printed pages
-    TPodaciProjekta podaci;    // the project's data, for the report's opening
+    TPodaciProjekta podaci{};  // the project's data, for the report's opening
 };
 
 using TPisi = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator);

@@ -226,10 +226,12 @@ class TCitac {
             break;
         case Pozicije:
             Odbij("Ključ \"pozicije\" mora biti popis pozicija (JSON niz).");
-        default:
+        default: {
+            const TKljucPodatka& k = KljuceviPodataka[std::size_t(KljucKorijena - PrviPodatak)];
             if (v.tip != TVrijednost::Tip::Tekst)
-                Odbij("Ključ \"" + std::string(ImeKljuca(KljucKorijena)) + "\" mora biti tekst.");
-            Podaci.*KljuceviPodataka[std::size_t(KljucKorijena - PrviPodatak)].Clan = *v.tekst;
+                Odbij("Ključ \"" + std::string(k.Kljuc) + "\" mora biti tekst.");
+            Podaci.*k.Clan = *v.tekst;
+        }
         }
         PredajCekajuce();
     }
