@@ -1,8 +1,12 @@
 #include "app/Dijalozi.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -90,6 +94,35 @@ std::optional<QString> TQtDijalozi::OdaberiMapu(const QString& naslov) {
     if (mapa.isEmpty())
         return std::nullopt;
     return mapa;
+}
+
+std::optional<TPodaciProjekta> TQtDijalozi::PodaciProjekta(const TPodaciProjekta& podaci) {
+    QDialog dijalog(Roditelj);
+    dijalog.setWindowTitle(QStringLiteral("Podaci o projektu"));
+    auto* forma = new QFormLayout(&dijalog);
+    const std::pair<QString, std::string TPodaciProjekta::*> polja[] = {
+        {QStringLiteral("&Naziv projekta:"), &TPodaciProjekta::Naziv},
+        {QStringLiteral("&Građevina:"), &TPodaciProjekta::Gradjevina},
+        {QStringLiteral("&Investitor:"), &TPodaciProjekta::Investitor},
+        {QStringLiteral("&Projektant:"), &TPodaciProjekta::Projektant},
+        {QStringLiteral("&Broj projekta:"), &TPodaciProjekta::BrojProjekta}};
+    std::vector<QLineEdit*> unosi;
+    for (const auto& [natpis, clan] : polja) {
+        auto* unos = new QLineEdit(QString::fromStdString(podaci.*clan), &dijalog);
+        unos->setMinimumWidth(360);
+        forma->addRow(natpis, unos);
+        unosi.push_back(unos);
+    }
+    auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dijalog);
+    QObject::connect(gumbi, &QDialogButtonBox::accepted, &dijalog, &QDialog::accept);
+    QObject::connect(gumbi, &QDialogButtonBox::rejected, &dijalog, &QDialog::reject);
+    forma->addRow(gumbi);
+    if (dijalog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    TPodaciProjekta novi;
+    for (std::size_t i = 0; i < unosi.size(); ++i)
+        novi.*polja[i].second = unosi[i]->text().trimmed().toStdString();
+    return novi;
 }
 
 QString FiltarZaQt(const QString& filtar) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/Postavke.h"
+#include "engine/Zapisi.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ class TDijalozi {
     virtual std::optional<TPostavke> Postavke(const TPostavke& trenutne) = 0;
     // A text in HTML with one button that closes it.
     virtual void Prikazi(const QString& naslov, const QString& html) = 0;
+    // "Podaci o projektu": the project's texts, `podaci` shown to edit; the texts as typed,
+    // trimmed, or nullopt when the user cancels.
+    virtual std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) = 0;
 };
 
 // The real dialogs, parented to the window.
@@ -65,6 +69,7 @@ class TQtDijalozi : public TDijalozi {
     std::optional<QString> OdaberiMapu(const QString& naslov) override;
     std::optional<TPostavke> Postavke(const TPostavke& trenutne) override;
     void Prikazi(const QString& naslov, const QString& html) override;
+    std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) override;
 
   private:
     QWidget* Roditelj = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <utility>
 
 namespace trabion {
@@ -61,6 +62,17 @@ void PomakniOdabranu(TDokument& d, bool gore) {
     const std::size_t bilo = d.Odabrana;
     d.Odabrana = gore ? PomakniGore(d.Projekt, bilo) : PomakniDolje(d.Projekt, bilo);
     d.Izmijenjen = d.Izmijenjen || d.Odabrana != bilo;
+}
+
+bool PromijeniPodatke(TDokument& d, const TPodaciProjekta& podaci) {
+    const auto tekstovi = [](const TPodaciProjekta& p) {
+        return std::tie(p.Naziv, p.Gradjevina, p.Investitor, p.Projektant, p.BrojProjekta);
+    };
+    if (tekstovi(d.Projekt.Podaci) == tekstovi(podaci))
+        return false;
+    d.Projekt.Podaci = podaci;
+    d.Izmijenjen = true;
+    return true;
 }
 
 void PromijeniUlaz(TDokument& d, const TUlaz& U) {

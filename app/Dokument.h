@@ -37,6 +37,9 @@ void Udvostruci(TDokument& d);
 bool ObrisiOdabranu(TDokument& d);
 void PomakniOdabranu(TDokument& d, bool gore);
 
+// The project's data edited; the project is marked changed only when they differ. True then.
+bool PromijeniPodatke(TDokument& d, const TPodaciProjekta& podaci);
+
 // The input typed for the selected position: its last design no longer holds.
 void PromijeniUlaz(TDokument& d, const TUlaz& U);
 

@@ -47,7 +47,7 @@ void TUlaznaPloca::BtnWordClick() {
         if (!greskaPrograma) {
             try {
                 PisiIzvjestajDocx(Ulaz, Rez, {&*presjek, &*nacrt, opterecenje.get()},
-                                  put->toStdString(), Separator);
+                                  put->toStdString(), Separator, PodaciProjekta);
             } catch (const std::exception& e) {
                 greskaIzvjestaja = QString::fromUtf8(e.what());
             }

@@ -26,9 +26,7 @@ std::optional<TPapir> OdaberiPapir(TDijalozi& dijalozi, const QString& naslov) {
 }
 
 TZaglavlje TUlaznaPloca::Zaglavlje() const {
-    TZaglavlje z = ZaglavljeGrede(Ulaz);
-    z.Projekt = NazivProjekta;
-    return z;
+    return ZaglavljeGrede(Ulaz, PodaciProjekta);
 }
 
 void TUlaznaPloca::IzvjestajPdfClick() {
@@ -40,7 +38,8 @@ void TUlaznaPloca::IzvjestajPdfClick() {
              const TSlikaPdf presjek = Vektorska(*MfPresjek);
              const TSlikaPdf nacrt = Vektorska(*MfNacrt);
              const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
-             PisiIzvjestajPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, put, Separator);
+             PisiIzvjestajPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, put, Separator,
+                              PodaciProjekta);
          },
          [](const QString& put) { return QStringLiteral("Izvještaj je spremljen u PDF:\n") + put; },
          QStringLiteral("Greška pri izvozu izvještaja u PDF: ")});
@@ -64,7 +63,8 @@ void TUlaznaPloca::IspisIzvjestajaClick() {
         const TSlikaPdf presjek = Vektorska(*MfPresjek);
         const TSlikaPdf nacrt = Vektorska(*MfNacrt);
         const auto opterecenje = VektorskaOpterecenja(Ulaz, Rez, Separator);
-        IzvjestajUPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, Separator, pisac);
+        IzvjestajUPdf(Ulaz, Rez, {&presjek, &nacrt, opterecenje.get()}, Separator, pisac,
+                      PodaciProjekta);
         return true;
     });
 }

@@ -29,6 +29,14 @@ QString Izostavljene(const TProjekt& projekt) {
 
 } // namespace
 
+void TProzor::PodaciProjektaClick() {
+    const auto podaci = Dijalozi.PodaciProjekta(Dok.Projekt.Podaci);
+    if (!podaci || !PromijeniPodatke(Dok, *podaci))
+        return;
+    Forma->PodaciProjekta = Dok.Projekt.Podaci;
+    OsvjeziNaslov();
+}
+
 bool TProzor::ProracunajProjekt() {
     if (!PohraniPanel(true))
         return false;

@@ -167,6 +167,9 @@ void TProzor::NapraviMeni() {
     DodajNaredbu(nacrt, QStringLiteral("&Ispis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
                  [this] { Forma->IspisNacrtaClick(); });
     QMenu* projekt = DodajMeni(QStringLiteral("&Projekt"));
+    DodajNaredbu(projekt, QStringLiteral("P&odaci o projektu…"), {},
+                 [this] { PodaciProjektaClick(); });
+    projekt->addSeparator();
     DodajNaredbu(projekt, QStringLiteral("Ispis projekta u &Word"), {},
                  [this] { IzvjestajProjektaClick(); });
     DodajNaredbu(projekt, QStringLiteral("Ispis projekta u &PDF…"), {},
@@ -243,7 +246,7 @@ void TProzor::PrikaziDokument() {
             OsvjeziStavku(i);
         ListaPozicija->setCurrentRow(int(Dok.Odabrana));
     }
-    Forma->NazivProjekta = Dok.Projekt.Naziv;
+    Forma->PodaciProjekta = Dok.Projekt.Podaci;
     Forma->PutProjekta = Dok.Put;
     ModelPozicija->Osvjezi();
     PrikaziPoziciju();

@@ -68,6 +68,8 @@ class TProzor : public QMainWindow {
     // as a PDF file the user names.
     void IzvjestajProjektaClick();
     void IzvjestajProjektaPdfClick();
+    // "Podaci o projektu…": the project's name, building, client, designer and number.
+    void PodaciProjektaClick();
 
     // Live design: a change in the panel designs the position after a pause in typing (the timer);
     // this runs it at once. A value that cannot be read or breaks a rule is marked at its row.

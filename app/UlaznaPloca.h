@@ -109,10 +109,10 @@ class TUlaznaPloca : public QWidget {
     // Shows every number with `separator` from now on: the typed numbers, the loads and the pages
     // of the design shown; nothing is reported as a change.
     void PostaviSeparator(char separator);
-    // The project's name for the sheet's title block; empty for a project without one.
-    std::string NazivProjekta;
     // The project's file, whose folder the save dialogs offer; empty for a project never saved.
     std::string PutProjekta;
+    // The project's data: the sheet's title block, the report's opening.
+    TPodaciProjekta PodaciProjekta;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -14,7 +14,7 @@ namespace {
 
 std::string VelikiProjekt() {
     TProjekt projekt;
-    projekt.Naziv = "Veliki projekt";
+    projekt.Podaci.Naziv = "Veliki projekt";
     TUlaz U;
     ZadaniUlaz(U);
     for (int i = 0; i < 10000; ++i) {

@@ -36,6 +36,11 @@ struct TBezDijaloga : TDijalozi {
     }
     bool Ispis(QPrinter&) override { return false; }
     std::optional<QString> OdaberiMapu(const QString&) override { return std::nullopt; }
+    std::optional<TPostavke> Postavke(const TPostavke&) override { return std::nullopt; }
+    void Prikazi(const QString&, const QString&) override {}
+    std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta&) override {
+        return std::nullopt;
+    }
 };
 
 // Every page but the table painted, as each is when it is shown.

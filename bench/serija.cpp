@@ -21,7 +21,7 @@ constexpr int Pozicija = 10000;
 
 std::string Projekt() {
     TProjekt projekt;
-    projekt.Naziv = "Serija";
+    projekt.Podaci.Naziv = "Serija";
     TUlaz U;
     ZadaniUlaz(U);
     for (int i = 0; i < Pozicija; ++i) {

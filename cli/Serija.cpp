@@ -84,8 +84,9 @@ class TSerija {
             PisiUTablicu();
         }
         if (!o_.IfcProjekta.empty())
-            ifc_ = std::make_unique<TIfcProjekta>(pregled.Naziv);
-        projekt_.Naziv = pregled.Naziv;
+            ifc_ = std::make_unique<TIfcProjekta>(pregled.Podaci.Naziv);
+        projekt_.Podaci = pregled.Podaci;
+        postavke_.podaci = pregled.Podaci;
     }
 
     void Pozicija(const TPozicijaProjekta& P, const std::string& gdje) {

@@ -194,7 +194,9 @@ TUlaznaDatoteka CitajUlaznuDatoteku(const std::string& put,
     TUlaznaDatoteka d;
     // A project is read, and its errors placed, by the project's own reader.
     if (ImaKljucFormataDatoteke(put)) {
-        d.Osnova = OdabranaPozicija(UcitajProjekt(put), put, pozicija);
+        const TProjekt projekt = UcitajProjekt(put);
+        d.Osnova = OdabranaPozicija(projekt, put, pozicija);
+        d.Podaci = projekt.Podaci;
         return d;
     }
     if (pozicija)

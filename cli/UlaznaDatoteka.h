@@ -14,6 +14,7 @@ struct TUlaznaDatoteka {
     std::map<std::string, std::string> Polja; // field -> value as typed (from a JSON object)
     TUlaz Osnova;                             // what the fields apply to: the defaults or the
                                               // chosen position of the project
+    TPodaciProjekta Podaci;                   // the project's; none for a JSON object
 };
 
 // `pozicija` picks a project's position by its mark, else by its number from 1; without it the

@@ -1,5 +1,6 @@
 #include "cli/Uporaba.h"
 
+#include "cli/OpcijePodataka.h"
 #include "izlaz/IzlazneOpcije.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ std::string Uporaba() {
     for (const IzlaznaOpcija& o : IzlazneOpcije())
         opcije.push_back("[" + std::string(o.ime) + " F]");
     opcije.push_back("[--papir A4 | A3 | A2 | A1]");
+    for (const TOpcijaPodatka& o : OpcijePodataka())
+        opcije.push_back("[" + std::string(o.ime) + " TEKST]");
     return "Uporaba: trabion-cli [POLJE=VRIJEDNOST ...] [--ulaz DATOTEKA.json|DATOTEKA.trabion]\n"
            "                     [--pozicija OZNAKA|N] [--teret \"G|Q sila|dio IZNOS a [b]\" ...]\n"
            "                     [--json] [--decimal . | ,]\n" +
@@ -45,6 +48,8 @@ std::string Uporaba() {
            "--teret dodaje opterećenje: stalno (G) ili promjenjivo (Q), silu IZNOS kN na a m od\n"
            "lijevog ležaja ili opterećenje IZNOS kN/m na dijelu od a do b m; može se ponoviti,\n"
            "a zamjenjuje opterećenja iz --ulaz.\n"
+           "--naziv, --gradjevina, --investitor, --projektant i --broj-projekta su podaci\n"
+           "projekta kojima počinje izvještaj; zamjenjuju one iz projekta u --ulaz.\n"
            "Iz projekta (.trabion) --pozicija bira poziciju po oznaci ili rednom broju (bez nje "
            "prvu).\n"
            "--projekt i --ulaz-csv proračunavaju sve pozicije; bez --json ispisuju tablicu "

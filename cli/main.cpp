@@ -1,4 +1,5 @@
 // trabion-cli: the design of one beam from the command line, and every file output of it.
+#include "cli/OpcijePodataka.h"
 #include "cli/Serija.h"
 #include "cli/UlaznaDatoteka.h"
 #include "cli/Uporaba.h"
@@ -43,6 +44,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
     std::optional<std::string> ulaz;
     std::optional<std::string> pozicija;
     std::vector<TTeret> tereti; // --teret: they replace the loads of an --ulaz file
+    std::vector<std::pair<const TOpcijaPodatka*, std::string>> podaci; // over the file's
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto vrijednost = [&]() -> std::string {
@@ -68,6 +70,8 @@ Argumenti CitajArgumente(int argc, char** argv) {
             pozicija = vrijednost();
         } else if (arg == "--teret") {
             tereti.push_back(TeretIzTeksta(vrijednost(), tereti.size()));
+        } else if (const TOpcijaPodatka* o = OpcijaPodatka(arg)) {
+            podaci.emplace_back(o, vrijednost());
         } else if (CitajOpcijuSerije(arg, vrijednost, a.serija)) {
         } else if (arg.rfind("--", 0) == 0) {
             const IzlaznaOpcija* nadjena = nullptr;
@@ -87,6 +91,9 @@ Argumenti CitajArgumente(int argc, char** argv) {
         if (ulaz || pozicija || !zadana.empty() || !tereti.empty() || !a.izlazi.empty())
             throw GreskaUlaza("Uz --projekt i --ulaz-csv ne idu polja, --ulaz, --pozicija ni "
                               "izlazi jedne grede (za njih je --izlaz s --formati).");
+        if (!podaci.empty())
+            throw GreskaUlaza("Opcija " + std::string(podaci.front().first->ime) +
+                              " ide samo uz jednu gredu; projekt nosi svoje podatke.");
         ProvjeriOpcijeSerije(*a.serija);
         return a;
     }
@@ -94,6 +101,7 @@ Argumenti CitajArgumente(int argc, char** argv) {
         TUlaznaDatoteka d = CitajUlaznuDatoteku(*ulaz, pozicija);
         a.polja = std::move(d.Polja);
         a.osnova = std::move(d.Osnova);
+        a.postavke.podaci = std::move(d.Podaci);
     } else {
         if (pozicija)
             throw GreskaUlaza("Opcija --pozicija traži projekt (--ulaz DATOTEKA.trabion).");
@@ -103,6 +111,8 @@ Argumenti CitajArgumente(int argc, char** argv) {
         a.polja[ime] = v;
     if (!tereti.empty())
         a.osnova.tereti = std::move(tereti);
+    for (auto& [opcija, tekst] : podaci)
+        a.postavke.podaci.*opcija->clan = std::move(tekst);
     return a;
 }
 

@@ -121,8 +121,13 @@ std::string DatumLista() {
            std::to_string(t.tm_year + 1900) + ".";
 }
 
-TZaglavlje ZaglavljeGrede(const TUlaz& U) {
+TZaglavlje ZaglavljeGrede(const TUlaz& U, const TPodaciProjekta& podaci) {
     TZaglavlje z;
+    z.Gradjevina = podaci.Gradjevina;
+    z.Investitor = podaci.Investitor;
+    z.Projektant = podaci.Projektant;
+    z.BrojProjekta = podaci.BrojProjekta;
+    z.Projekt = podaci.Naziv;
     z.Oznaka = U.Oznaka;
     z.Datum = DatumLista();
     return z;

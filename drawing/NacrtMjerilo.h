@@ -35,8 +35,8 @@ struct TZaglavlje {
 // Today's date as the title block shows it, e.g. "16. 12. 2026." (local time).
 std::string DatumLista();
 
-// The title block of one beam: its mark and today's date, sheet 1/1.
-TZaglavlje ZaglavljeGrede(const TUlaz& U);
+// The title block of one beam: the project's data, its mark and today's date, sheet 1/1.
+TZaglavlje ZaglavljeGrede(const TUlaz& U, const TPodaciProjekta& podaci = {});
 
 // The layout of one sheet, in paper units from the paper's top-left corner (y downward).
 struct TListMjerila {

@@ -54,6 +54,16 @@ struct TTeret {
     std::optional<double> b;
 };
 
+// What the reports and the sheets tell of the job a beam belongs to; every text optional (UTF-8,
+// empty when not given).
+struct TPodaciProjekta {
+    std::string Naziv;        // the project's name
+    std::string Gradjevina;   // the building
+    std::string Investitor;   // the client
+    std::string Projektant;   // the designer
+    std::string BrojProjekta; // the project's number
+};
+
 // Design input. Texts are UTF-8.
 struct TUlaz {
     std::string Oznaka;  // position mark

@@ -68,7 +68,7 @@ std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std
     std::vector<std::string> greske;
     // the sheets are numbered N/M among the designed positions
     TPostavkeIzlaza lista = postavke;
-    lista.projekt = projekt.Naziv;
+    lista.podaci = projekt.Podaci;
     lista.list = 0;
     lista.listova = int(std::count_if(projekt.Pozicije.begin(), projekt.Pozicije.end(),
                                       [](const TPozicijaProjekta& P) { return ImaProracun(P); }));
@@ -83,7 +83,7 @@ std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std
 }
 
 void IzvozIfcProjekta(const TProjekt& projekt, const std::string& put, char separator) {
-    TIfcProjekta model(projekt.Naziv);
+    TIfcProjekta model(projekt.Podaci.Naziv);
     for (const TPozicijaProjekta& P : projekt.Pozicije)
         if (ImaProracun(P))
             model.DodajGredu(P.Ulaz, P.Rez, separator);

@@ -31,8 +31,8 @@ std::vector<std::string> PisiDatotekePozicije(const TUlaz& U, const TRez& R,
                                               TImenaDatoteka& imena);
 
 // The same for every designed position of a project (the window's "Izvoz nacrta projekta u DXF"
-// passes the formats "dxf" and "dxf-mjerilo"); each message starts with the position's mark.
-// Sheets with a title block name the project and are numbered N/M among the designed positions.
+// passes the formats "dxf" and "dxf-mjerilo"), with the project's data; each message starts with
+// the position's mark. Sheets with a title block are numbered N/M among the designed positions.
 std::vector<std::string> PisiDatotekeProjekta(const TProjekt& projekt, const std::string& mapa,
                                               const std::vector<const IzlaznaOpcija*>& formati,
                                               const TPostavkeIzlaza& postavke);

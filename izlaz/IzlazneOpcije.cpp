@@ -9,8 +9,8 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
     static const std::vector<IzlaznaOpcija> opcije = {
         {"--dxf", "Greška pri izvozu u DXF: ", IzvozDxf},
         {"--ifc", "Greška pri izvozu u IFC: ", IzvozIfc},
-        {"--docx", "Greška pri ispisu u Word: ", IzModulaQt<"PisiDocx">},
-        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQt<"PisiPdf">},
+        {"--docx", "Greška pri ispisu u Word: ", IzModulaQtSPostavkama<"PisiDocx">},
+        {"--pdf", "Greška pri izvozu izvještaja u PDF: ", IzModulaQtSPostavkama<"PisiPdf">},
         {"--emf-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiEmfPresjeka">},
         {"--emf-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiEmfNacrta">},
         {"--png-presjek", "Greška pri spremanju slike presjeka: ", IzModulaQt<"PisiPngPresjeka">},
@@ -19,15 +19,14 @@ const std::vector<IzlaznaOpcija>& IzlazneOpcije() {
         {"--svg-nacrt", "Greška pri spremanju slike nacrta: ", IzModulaQt<"PisiSvgNacrta">},
         {"--pdf-presjek",
          "Greška pri izvozu presjeka u PDF: ", IzModulaQtNaPapir<"PisiPdfPresjeka">},
-        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtList<"PisiPdfNacrta">},
+        {"--pdf-nacrt", "Greška pri izvozu nacrta u PDF: ", IzModulaQtSPostavkama<"PisiPdfNacrta">},
         {"--dxf-mjerilo", "Greška pri izvozu nacrta u mjerilu u DXF: ", IzvozDxfMjerila},
     };
     return opcije;
 }
 
 TZaglavlje ZaglavljeIzlaza(const TUlaz& U, const TPostavkeIzlaza& postavke) {
-    TZaglavlje z = ZaglavljeGrede(U);
-    z.Projekt = postavke.projekt;
+    TZaglavlje z = ZaglavljeGrede(U, postavke.podaci);
     if (postavke.listova > 0) {
         z.List = postavke.list;
         z.Listova = postavke.listova;
@@ -47,7 +46,7 @@ void PisiIzlaz(const IzlaznaOpcija& opcija, const TUlaz& U, const TRez& R, const
     else if (const auto* naPapir = std::get_if<TPisiNaPapir>(&opcija.pisi))
         (*naPapir)(U, R, put, postavke.separator, postavke.papir);
     else
-        std::get<TPisiList>(opcija.pisi)(U, R, put, postavke);
+        std::get<TPisiSPostavkama>(opcija.pisi)(U, R, put, postavke);
 }
 
 } // namespace trabion

@@ -19,8 +19,8 @@ namespace trabion {
 struct TPostavkeIzlaza {
     char separator = '.'; // numbers shown on pictures and in the report; files keep their syntax
     TPapir papir = TPapir::A3; // printed pages
-    // A project's sheet: its name, and this sheet's number of listova (0: a single beam's 1/1).
-    std::string projekt;
+    TPodaciProjekta podaci{}; // the project's data, for the report's opening and the title block
+    // This sheet's number of listova (0: a single beam's 1/1).
     int list = 0;
     int listova = 0;
 };
@@ -28,15 +28,16 @@ struct TPostavkeIzlaza {
 using TPisi = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator);
 using TPisiNaPapir = void (*)(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                               TPapir papir);
-// A sheet with a title block, which takes every setting.
-using TPisiList = void (*)(const TUlaz& U, const TRez& R, const std::string& put,
-                           const TPostavkeIzlaza& postavke);
+// An output that takes the settings whole (the reports with the project's data, the sheets with
+// their title block).
+using TPisiSPostavkama = void (*)(const TUlaz& U, const TRez& R, const std::string& put,
+                                  const TPostavkeIzlaza& postavke);
 
 struct IzlaznaOpcija {
     std::string_view ime; // e.g. "--dxf"
     std::string_view
         prefiks; // put before the message of a failure, e.g. "Greška pri izvozu u DXF: "
-    std::variant<TPisi, TPisiNaPapir, TPisiList> pisi;
+    std::variant<TPisi, TPisiNaPapir, TPisiSPostavkama> pisi;
 };
 
 // In the order the usage text lists them. An output that draws with Qt is a C-linkage function of

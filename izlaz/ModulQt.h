@@ -35,25 +35,25 @@ template <std::size_t N> struct TImeFunkcije {
     constexpr TImeFunkcije(const char (&s)[N]) { std::copy_n(s, N, z); }
 };
 
-// A table entry's writer for a function of the module: IzModulaQt<"PisiPngPresjeka">, and
-// IzModulaQtNaPapir<"PisiPdfPresjeka"> for one that prints on paper,
-// IzModulaQtList<"PisiPdfNacrta"> for a sheet with a title block.
+// A table entry's writer for a function of the module: IzModulaQt<"PisiPngPresjeka">,
+// IzModulaQtNaPapir<"PisiPdfNacrta"> for one that prints on paper, and
+// IzModulaQtSPostavkama<"PisiDocx"> for one that takes the settings whole.
 template <TImeFunkcije ime>
 void IzModulaQt(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
     static const auto pisi = reinterpret_cast<TPisi>(FunkcijaModulaQt(ime.z));
     pisi(U, R, put, separator);
 }
 template <TImeFunkcije ime>
-void IzModulaQtList(const TUlaz& U, const TRez& R, const std::string& put,
-                    const TPostavkeIzlaza& postavke) {
-    static const auto pisi = reinterpret_cast<TPisiList>(FunkcijaModulaQt(ime.z));
-    pisi(U, R, put, postavke);
-}
-template <TImeFunkcije ime>
 void IzModulaQtNaPapir(const TUlaz& U, const TRez& R, const std::string& put, char separator,
                        TPapir papir) {
     static const auto pisi = reinterpret_cast<TPisiNaPapir>(FunkcijaModulaQt(ime.z));
     pisi(U, R, put, separator, papir);
+}
+template <TImeFunkcije ime>
+void IzModulaQtSPostavkama(const TUlaz& U, const TRez& R, const std::string& put,
+                           const TPostavkeIzlaza& postavke) {
+    static const auto pisi = reinterpret_cast<TPisiSPostavkama>(FunkcijaModulaQt(ime.z));
+    pisi(U, R, put, postavke);
 }
 
 } // namespace trabion

@@ -50,7 +50,7 @@ class TCitac {
         ZadaniUlaz(Zadano);
     }
 
-    std::string Naziv;
+    TPodaciProjekta Podaci;
 
     bool null() { return Vrijednost({}); }
     bool boolean(bool b) {
@@ -162,9 +162,22 @@ class TCitac {
     }
 
   private:
-    enum KljucVrha { Format, Verzija, NazivProjekta, Pozicije, BrojKljucevaVrha, NemaKljuca = -1 };
-    static constexpr std::array<const char*, BrojKljucevaVrha> KljuceviVrha = {"format", "verzija",
-                                                                               "naziv", "pozicije"};
+    // The keys of the project's data (KljuceviPodataka) follow, from PrviPodatak on.
+    enum KljucVrha {
+        Format,
+        Verzija,
+        Pozicije,
+        PrviPodatak,
+        BrojKljucevaVrha = PrviPodatak + int(KljuceviPodataka.size()),
+        NemaKljuca = -1
+    };
+    static constexpr std::array<const char*, PrviPodatak> KljuceviVrha = {"format", "verzija",
+                                                                          "pozicije"};
+
+    static const char* ImeKljuca(int k) {
+        return k < PrviPodatak ? KljuceviVrha[std::size_t(k)]
+                               : KljuceviPodataka[std::size_t(k - PrviPodatak)].Kljuc;
+    }
 
     bool Vrijednost(const TVrijednost& v) {
         if (!Gradnja.empty()) {
@@ -194,7 +207,7 @@ class TCitac {
     void KljucKorijenaJe(const std::string& ime) {
         KljucKorijena = NemaKljuca;
         for (int k = 0; k < BrojKljucevaVrha; ++k)
-            if (ime == KljuceviVrha[k])
+            if (ime == ImeKljuca(k))
                 KljucKorijena = k;
         if (KljucKorijena == NemaKljuca)
             Odbij("Nepoznat ključ \"" + ZaPoruku(ime) + "\" u datoteci projekta.");
@@ -217,13 +230,14 @@ class TCitac {
             if (v.tip != TVrijednost::Tip::Broj || !v.cijeli || *v.cijeli < 1)
                 Odbij("Ključ \"verzija\" mora biti cijeli broj veći od 0.");
             break;
-        case NazivProjekta:
-            if (v.tip != TVrijednost::Tip::Tekst)
-                Odbij("Ključ \"naziv\" mora biti tekst.");
-            Naziv = *v.tekst;
-            break;
-        default:
+        case Pozicije:
             Odbij("Ključ \"pozicije\" mora biti popis pozicija (JSON niz).");
+        default: {
+            const TKljucPodatka& k = KljuceviPodataka[std::size_t(KljucKorijena - PrviPodatak)];
+            if (v.tip != TVrijednost::Tip::Tekst)
+                Odbij("Ključ \"" + std::string(k.Kljuc) + "\" mora biti tekst.");
+            Podaci.*k.Clan = *v.tekst;
+        }
         }
         PredajCekajuce();
     }
@@ -510,25 +524,25 @@ std::string NazivProjekta(std::string_view tekst) {
     return TraziKljuc(tekst, "naziv").Vrijednost;
 }
 
-std::string CitajPozicije(std::string_view tekst,
-                          const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+TPodaciProjekta CitajPozicije(std::string_view tekst,
+                              const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
     TCitac citac([tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
     Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
         citac.Neispravno(nul);
-    return citac.Naziv;
+    return citac.Podaci;
 }
 
 TProjekt CitajProjekt(std::string_view tekst) {
     TProjekt projekt;
-    projekt.Naziv = CitajPozicije(
+    projekt.Podaci = CitajPozicije(
         tekst, [&](const TUlaz& U, std::size_t) { projekt.Pozicije.push_back(NovaPozicija(U)); });
     return projekt;
 }
 
-std::string CitajPozicijeDatoteke(const std::string& put,
-                                  const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+TPodaciProjekta CitajPozicijeDatoteke(const std::string& put,
+                                      const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
     // A message's place is counted only when there is one, reading the file again.
     TCitac citac(
         [&put](std::size_t i) {
@@ -548,12 +562,12 @@ std::string CitajPozicijeDatoteke(const std::string& put,
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (blokovi.ZadnjiNul())
         citac.Neispravno(blokovi.Predano() - 1);
-    return citac.Naziv;
+    return citac.Podaci;
 }
 
 TProjekt UcitajProjekt(const std::string& put) {
     TProjekt projekt;
-    projekt.Naziv = CitajPozicijeDatoteke(
+    projekt.Podaci = CitajPozicijeDatoteke(
         put, [&](const TUlaz& U, std::size_t) { projekt.Pozicije.push_back(NovaPozicija(U)); });
     return projekt;
 }

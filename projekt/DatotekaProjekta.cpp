@@ -4,6 +4,7 @@
 #include "projekt/JsonUlaza.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace trabion {
@@ -17,10 +18,19 @@ std::string TekstProjekta(const TProjekt& projekt) {
         pozicije.push_back(JsonUlaza(P.Ulaz));
         verzija = std::max(verzija, VerzijaUlaza(P.Ulaz));
     }
+    // the name always; the texts version 1 did not know only when given
+    const TPodaciProjekta& d = projekt.Podaci;
+    const auto novi = std::span(KljuceviPodataka).subspan(1);
+    if (std::any_of(novi.begin(), novi.end(),
+                    [&](const TKljucPodatka& k) { return !(d.*k.Clan).empty(); }))
+        verzija = std::max(verzija, 2);
     Json j = Json::object();
     j["format"] = FormatProjekta;
     j["verzija"] = verzija;
-    j["naziv"] = projekt.Naziv;
+    j[KljuceviPodataka[0].Kljuc] = d.*KljuceviPodataka[0].Clan;
+    for (const TKljucPodatka& k : novi)
+        if (!(d.*k.Clan).empty())
+            j[k.Kljuc] = d.*k.Clan;
     j["pozicije"] = std::move(pozicije);
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

@@ -1,8 +1,10 @@
 // The project file (.trabion): JSON in UTF-8,
-//   {"format": "trabion-projekt", "verzija": 1, "naziv": TEXT, "pozicije": [POSITION, ...]}
-// where a POSITION is the object JsonUlaza writes. A file that holds a field version 1 did not
-// know (an extra load, or a later field away from its default) is written as version 2, so that
-// an older release refuses it as newer; any other stays version 1. Written whole, two-space
+//   {"format": "trabion-projekt", "verzija": 1, "naziv": TEXT, "gradjevina": TEXT,
+//    "investitor": TEXT, "projektant": TEXT, "brojProjekta": TEXT, "pozicije": [POSITION, ...]}
+// where a POSITION is the object JsonUlaza writes; the four texts after the name are written only
+// when not empty. A file that holds a field version 1 did not know (one of those four, an extra
+// load, or a later field away from its default) is written as version 2, so that an older
+// release refuses it as newer; any other stays version 1. Written whole, two-space
 // indented, every field in TUlaz's order, so that a one-value change is a one-line change in
 // version control.
 //
@@ -16,6 +18,7 @@
 
 #include "projekt/Projekt.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,20 +29,33 @@ inline constexpr const char* FormatProjekta = "trabion-projekt";
 // The newest file version this program reads.
 inline constexpr int VerzijaProjekta = 2;
 
+// The keys of the project's data and their members; version 1 knew only the first.
+struct TKljucPodatka {
+    const char* Kljuc;
+    std::string TPodaciProjekta::*Clan;
+};
+inline constexpr std::array<TKljucPodatka, 5> KljuceviPodataka = {{
+    {"naziv", &TPodaciProjekta::Naziv},
+    {"gradjevina", &TPodaciProjekta::Gradjevina},
+    {"investitor", &TPodaciProjekta::Investitor},
+    {"projektant", &TPodaciProjekta::Projektant},
+    {"brojProjekta", &TPodaciProjekta::BrojProjekta},
+}};
+
 // The whole file text.
 std::string TekstProjekta(const TProjekt& projekt);
 // Throws GreskaUlaza as described above. Each position is checked by the input rules
 // (NijeProracunata or NeispravanUlaz); none is designed.
 TProjekt CitajProjekt(std::string_view tekst);
 // The streaming form for a batch: calls `pozicija` with each position's input and number (from
-// 1) in file order, as soon as it is read, and returns the project's name. A file error met after
+// 1) in file order, as soon as it is read, and returns the project's data. A file error met after
 // some positions throws after they were passed on.
-std::string CitajPozicije(std::string_view tekst,
-                          const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+TPodaciProjekta CitajPozicije(std::string_view tekst,
+                              const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 
 // The same from the file `put`, read a block at a time so that it is never held whole; throws
 // GreskaDatoteke when it cannot be read.
-std::string
+TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
                       const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 

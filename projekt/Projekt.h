@@ -33,7 +33,7 @@ struct TPozicijaProjekta {
 };
 
 struct TProjekt {
-    std::string Naziv;
+    TPodaciProjekta Podaci;
     std::vector<TPozicijaProjekta> Pozicije;
 };
 

@@ -29,7 +29,7 @@ template <class Citaj>
 void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPozicija& gotova) {
     // A first reading that designs nothing: a file that breaks at its end gives no output.
     TPregledSerije pregled;
-    pregled.Naziv = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
+    pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
     pocni(pregled);
     TPozicijaProjekta P;
     citaj([&](const TUlaz& U, std::size_t broj) {

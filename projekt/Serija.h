@@ -13,7 +13,7 @@ namespace trabion {
 
 // What the whole input tells before its first position is designed.
 struct TPregledSerije {
-    std::string Naziv;            // the project's name; "" for a spreadsheet
+    TPodaciProjekta Podaci;       // the project's data; none for a spreadsheet
     std::size_t SirinaOznake = 0; // of the results table's mark column (TablicaRezultata.h)
 };
 using TPocetakSerije = std::function<void(const TPregledSerije&)>;

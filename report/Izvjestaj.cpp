@@ -2,6 +2,7 @@
 
 #include "engine/Tablice.h"
 #include "engine/Trajnost.h"
+#include "markup/Tekst.h"
 #include "projekt/TablicaRezultata.h"
 #include "report/Docx.h"
 #include "report/IzvjestajDijelovi.h"
@@ -12,10 +13,30 @@ namespace trabion {
 
 namespace {
 
-// The content of one report, typed at the selection.
-void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R, const TSlikePozicije& slike) {
+// The given texts of the project's data, one line each ("Investitor: Grad Zagreb"), typed as
+// the user wrote them: no markup, so that "T_1" or "{a}" stay as they are. The name only where
+// it is not the title already.
+void PisiPodatkeProjekta(TWordVeza& W, const TPodaciProjekta& podaci, bool sNazivom) {
+    const std::pair<const char*, const std::string*> redovi[] = {
+        {"Projekt", sNazivom ? &podaci.Naziv : nullptr},
+        {"Građevina", &podaci.Gradjevina},
+        {"Investitor", &podaci.Investitor},
+        {"Projektant", &podaci.Projektant},
+        {"Broj projekta", &podaci.BrojProjekta}};
+    for (const auto& [oznaka, tekst] : redovi) {
+        if (!tekst || tekst->empty())
+            continue;
+        W.WordSel.Style(wd::StyleNormal);
+        W.WordSel.TypeText(Cp1250UWide(std::string(oznaka) + ": " + *tekst));
+        W.WordSel.TypeParagraph();
+    }
+}
+
+// The content of one report, typed at the selection; the project's data open it.
+void PisiIzvjestaj(TWordVeza& W, const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
+                   const TPodaciProjekta& podaci) {
     TSadrzaj S{W, U, R};
-    PisiUvod(S, slike.Presjek);
+    PisiUvod(S, slike.Presjek, podaci);
     PisiOpterecenje(S, slike.Opterecenje);
     PisiSavijanje(S);
     PisiPoprecnuSilu(S);
@@ -68,21 +89,22 @@ template <class F> void UWord(TWordPozadina& word, char separator, F pisi) {
 } // namespace
 
 void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                    char separator) {
-    UWord(word, separator, [&](TWordVeza& W) { PisiIzvjestaj(W, U, R, slike); });
+                    char separator, const TPodaciProjekta& podaci) {
+    UWord(word, separator, [&](TWordVeza& W) { PisiIzvjestaj(W, U, R, slike, podaci); });
 }
 
 void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                       const std::string& put, char separator) {
+                       const std::string& put, char separator, const TPodaciProjekta& podaci) {
     TDocxWord word;
-    IzvjestajUWord(word, U, R, slike, separator);
+    IzvjestajUWord(word, U, R, slike, separator, podaci);
     word.Spremi(put);
 }
 
 void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
                             const std::vector<TSlikePozicije>& slike, char separator) {
     UWord(word, separator, [&](TWordVeza& W) {
-        PisiNaslov(W, projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, 0);
+        PisiNaslov(W, projekt.Podaci.Naziv.empty() ? "Projekt" : projekt.Podaci.Naziv, 0);
+        PisiPodatkeProjekta(W, projekt.Podaci, false);
         PisiOdlomak(W, "Datum: " + datum, false);
         // Twelve columns do not fit the page's width at the report's font: the bars and the
         // verdicts go in two tables, each row led by the position's mark.
@@ -111,7 +133,7 @@ void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const 
                 continue;
             const TSlikePozicije s = i < slike.size() ? slike[i] : TSlikePozicije{};
             W.WordSel.InsertBreak(wd::PageBreak);
-            PisiIzvjestaj(W, P.Ulaz, P.Rez, s);
+            PisiIzvjestaj(W, P.Ulaz, P.Rez, s, {}); // the title page holds the project's data
         }
     });
 }
@@ -135,12 +157,13 @@ DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi) {
     return celije;
 }
 
-void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka) {
+void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka, const TPodaciProjekta& podaci) {
     const TUlaz& U = S.U;
     const TRez& R = S.R;
     const std::string presjek = NazivPresjeka(U.Presjek);
 
     S.Naslov("Proračun Trabion " + U.Oznaka, 0);
+    PisiPodatkeProjekta(S.W, podaci, true);
     S.Odlomak(
         "Prosta greda, " + presjek +
         (U.tereti.empty() ? ", jednoliko opterećenje." : ", jednoliko i dodatna opterećenja.") +

@@ -20,19 +20,19 @@ struct TSlikePozicije {
 
 // Types the whole report through the back end: reaches Word, writes the content and switches
 // screen updating back on, also when the content stops with an error (which then goes on).
-// The pictures come in memory.
+// The pictures come in memory. The project's data given open it, under the title.
 void IzvjestajUWord(TWordPozadina& word, const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                    char separator);
+                    char separator, const TPodaciProjekta& podaci = {});
 
 // The report as a .docx file embedding the pictures' .emf bytes (TSlikaDatoteke), written whole
 // or not at all.
 void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                       const std::string& put, char separator);
+                       const std::string& put, char separator, const TPodaciProjekta& podaci = {});
 
-// Types the project report into one document: a title page (the project's name, the date as
-// given, a table of every position with its bars and verdicts, or its state when it has no
-// design), then each designed position's report on a new page. slike[i] holds the pictures of
-// projekt.Pozicije[i]; positions past its end have none.
+// Types the project report into one document: a title page (the project's name, its other data
+// given, the date as given, a table of every position with its bars and verdicts, or its state when
+// it has no design), then each designed position's report on a new page. slike[i] holds the
+// pictures of projekt.Pozicije[i]; positions past its end have none.
 void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
                             const std::vector<TSlikePozicije>& slike, char separator);
 

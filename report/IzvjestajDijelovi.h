@@ -39,7 +39,8 @@ inline std::string Odnos(bool drzi) {
 std::vector<std::string>
 DvaStupca(std::initializer_list<std::pair<std::string, std::string>> redovi);
 
-void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka); // title, chapters 1 and 2
+// title, the project's data given, chapters 1 and 2
+void PisiUvod(TSadrzaj& S, const TSlikaDokumenta* slikaPresjeka, const TPodaciProjekta& podaci);
 // chapter 3; the picture of the load scheme only with extra loads
 void PisiOpterecenje(TSadrzaj& S, const TSlikaDokumenta* slikaOpterecenja);
 void PisiSavijanje(TSadrzaj& S);                                       // chapter 4

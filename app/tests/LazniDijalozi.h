@@ -43,6 +43,8 @@ struct TLazniDijalozi : TDijalozi {
         QString Html;
     };
     std::vector<TPrikaz> Prikazano;
+    std::optional<TPodaciProjekta> Podaci; // the project data dialog's answer; nullopt cancels
+    std::vector<TPodaciProjekta> PokazaniPodaci; // what that dialog was opened with
 
     void Poruka(VrstaPoruke vrsta, const QString& naslov, const QString& tekst) override {
         Poruke.push_back({vrsta, naslov, tekst});
@@ -79,6 +81,10 @@ struct TLazniDijalozi : TDijalozi {
     }
     void Prikazi(const QString& naslov, const QString& html) override {
         Prikazano.push_back({naslov, html});
+    }
+    std::optional<TPodaciProjekta> PodaciProjekta(const TPodaciProjekta& podaci) override {
+        PokazaniPodaci.push_back(podaci);
+        return Podaci;
     }
     // Prints into IspisUPdf as a PDF when it is set, as the print dialog's "print to file" does.
     bool Ispis(QPrinter& pisac) override {

@@ -45,7 +45,7 @@ TEST_F(NaredbePdf, ReportAndSheetAreWrittenWhereTheUserSays) {
 
     // A2 is the third choice of the paper question, asked before the file name.
     dijalozi.Stavka = 2;
-    w.NazivProjekta = "Stambena zgrada";
+    w.PodaciProjekta.Naziv = "Stambena zgrada";
     w.NacrtPdfClick();
     ASSERT_EQ(dijalozi.Pitanja.size(), 2u);
     EXPECT_EQ(dijalozi.Pitanja[1].Ime, QStringLiteral("POZ_411_nacrt.pdf"));

@@ -1,10 +1,12 @@
 // The functions trabion-cli finds by name in this module (izlaz/IzlazneOpcije.cpp names them):
 // C linkage, each forwarding to the outputs' Qt part.
+#include "izlaz/IzlazneOpcije.h"
 #include "izlaz/qt/IzlazCrteza.h"
 #include "izlaz/qt/IzlazDocx.h"
 #include "izlaz/qt/IzlazPdf.h"
 
 using trabion::TPapir;
+using trabion::TPostavkeIzlaza;
 using trabion::TProjekt;
 using trabion::TRez;
 using trabion::TUlaz;
@@ -41,11 +43,11 @@ void PisiPdfNacrtaProjekta(const TProjekt& projekt, const std::string& put, char
                            TPapir papir) {
     trabion::PisiPdfNacrtaProjekta(projekt, put, separator, papir);
 }
-void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    trabion::PisiDocx(U, R, put, separator);
+void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, const TPostavkeIzlaza& p) {
+    trabion::PisiDocx(U, R, put, p.separator, p.podaci);
 }
-void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
-    trabion::PisiPdf(U, R, put, separator);
+void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, const TPostavkeIzlaza& p) {
+    trabion::PisiPdf(U, R, put, p.separator, p.podaci);
 }
 void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator) {
     trabion::PisiDocxProjekta(projekt, put, separator);

@@ -64,7 +64,7 @@ void PisiPdfNacrta(const TUlaz& U, const TRez& R, const std::string& put,
 void PisiPdfNacrtaProjekta(const TProjekt& projekt, const std::string& put, char separator,
                            TPapir papir) {
     TPostavkeIzlaza postavke;
-    postavke.projekt = projekt.Naziv;
+    postavke.podaci = projekt.Podaci;
     postavke.listova =
         int(std::count_if(projekt.Pozicije.begin(), projekt.Pozicije.end(),
                           [](const TPozicijaProjekta& P) { return ImaProracun(P); }));

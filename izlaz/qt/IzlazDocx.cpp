@@ -17,11 +17,12 @@ std::unique_ptr<TSlikaDatoteke> EmfOpterecenja(const TUlaz& U, const TRez& R, ch
     return std::make_unique<TSlikaDatoteke>(EmfSlikeQt(SlikaOpterecenja(U, R, separator)));
 }
 
-void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+              const TPodaciProjekta& podaci) {
     const TSlikaDatoteke presjek(EmfSlikeQt(MetafilePresjeka(U, R, separator)));
     const TSlikaDatoteke nacrt(EmfSlikeQt(MetafileNacrta(U, R, separator)));
     const auto opterecenje = EmfOpterecenja(U, R, separator);
-    PisiIzvjestajDocx(U, R, {&presjek, &nacrt, opterecenje.get()}, put, separator);
+    PisiIzvjestajDocx(U, R, {&presjek, &nacrt, opterecenje.get()}, put, separator, podaci);
 }
 
 void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator) {

@@ -16,8 +16,9 @@ std::unique_ptr<TSlikaDatoteke> EmfOpterecenja(const TUlaz& U, const TRez& R, ch
 
 // The report embedding the section, the sheet and the load scheme as .emf pictures made in
 // memory, the section and the sheet the same bytes PisiEmfPresjeka and PisiEmfNacrta write.
-// Numbers use the given decimal separator.
-void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+// Numbers use the given decimal separator; the project's data given open the report.
+void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+              const TPodaciProjekta& podaci = {});
 
 // The project report ("Ispis projekta u Word", --docx-projekt): the title page dated today, then
 // the report of every designed position with its pictures, the pages numbered.

@@ -26,14 +26,16 @@ std::unique_ptr<TSlikaPdf> VektorskaOpterecenja(const TUlaz& U, const TRez& R, c
                                        });
 }
 
-void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator) {
+void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+             const TPodaciProjekta& podaci) {
     OsigurajAplikaciju();
     const TSnimljenaSlika presjek = MetafilePresjeka(U, R, separator);
     const TSnimljenaSlika nacrt = MetafileNacrta(U, R, separator);
     const TSlikaPdf slikaPresjeka = Vektorska(presjek);
     const TSlikaPdf slikaNacrta = Vektorska(nacrt);
     const auto opterecenje = VektorskaOpterecenja(U, R, separator);
-    PisiIzvjestajPdf(U, R, {&slikaPresjeka, &slikaNacrta, opterecenje.get()}, put, separator);
+    PisiIzvjestajPdf(U, R, {&slikaPresjeka, &slikaNacrta, opterecenje.get()}, put, separator,
+                     podaci);
 }
 
 void PisiPdfProjekta(const TProjekt& projekt, const std::string& put, char separator) {

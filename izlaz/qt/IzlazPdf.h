@@ -20,8 +20,9 @@ TSlikaPdf Vektorska(const TSnimljenaSlika& slika);
 std::unique_ptr<TSlikaPdf> VektorskaOpterecenja(const TUlaz& U, const TRez& R, char separator);
 
 // The report with the section, the sheet and the load scheme as vector pictures. Numbers use the
-// given decimal separator.
-void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator);
+// given decimal separator; the project's data given open the report.
+void PisiPdf(const TUlaz& U, const TRez& R, const std::string& put, char separator,
+             const TPodaciProjekta& podaci = {});
 
 // The project report as PDF ("Ispis projekta u PDF", --pdf-projekt): the content of
 // PisiDocxProjekta, pages numbered.

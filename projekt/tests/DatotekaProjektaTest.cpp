@@ -47,7 +47,7 @@ std::string PorukaDatoteke(const std::string& tekst) {
 
 TProjekt Primjer() {
     TProjekt projekt;
-    projekt.Naziv = "Stambena zgrada, kat 4 – \"grede\"";
+    projekt.Podaci.Naziv = "Stambena zgrada, kat 4 – \"grede\"";
     TUlaz U;
     ZadaniUlaz(U);
     projekt.Pozicije.push_back(NovaPozicija(U));
@@ -69,7 +69,7 @@ TProjekt Primjer() {
 
 TEST(DatotekaProjekta, PisanaRedomPoljaSUvlakomOdDvaRazmaka) {
     TProjekt projekt;
-    projekt.Naziv = "Kat 4";
+    projekt.Podaci.Naziv = "Kat 4";
     TUlaz U;
     ZadaniUlaz(U);
     projekt.Pozicije.push_back(NovaPozicija(U));
@@ -120,7 +120,7 @@ TEST(DatotekaProjekta, PisanjeCitanjePisanjeIsto) {
     const std::string tekst = TekstProjekta(projekt);
     const TProjekt procitan = CitajProjekt(tekst);
     EXPECT_EQ(TekstProjekta(procitan), tekst);
-    EXPECT_EQ(procitan.Naziv, projekt.Naziv);
+    EXPECT_EQ(procitan.Podaci.Naziv, projekt.Podaci.Naziv);
     ASSERT_EQ(procitan.Pozicije.size(), 2u);
     const TUlaz& U = procitan.Pozicije[1].Ulaz;
     EXPECT_EQ(U.Oznaka, "POZ 412 Ž");
@@ -139,7 +139,7 @@ TEST(DatotekaProjekta, PisanjeCitanjePisanjeIsto) {
 TEST(DatotekaProjekta, IspravneDatoteke) {
     // Only the header: an empty project.
     TProjekt p = CitajProjekt(R"({"format": "trabion-projekt", "verzija": 1})");
-    EXPECT_EQ(p.Naziv, "");
+    EXPECT_EQ(p.Podaci.Naziv, "");
     EXPECT_TRUE(p.Pozicije.empty());
 
     // Missing fields take their defaults; whole numbers may carry a fraction or an exponent.
@@ -151,8 +151,8 @@ TEST(DatotekaProjekta, IspravneDatoteke) {
     ocekivano.Oznaka = "A";
     ocekivano.Presjek = 2;
     ocekivano.BrojDonjih = 4;
-    EXPECT_EQ(TekstProjekta({"", {NovaPozicija(ocekivano), NovaPozicija(zadano)}}),
-              TekstProjekta({"", p.Pozicije}));
+    EXPECT_EQ(TekstProjekta({{}, {NovaPozicija(ocekivano), NovaPozicija(zadano)}}),
+              TekstProjekta({{}, p.Pozicije}));
 
     // An integer beyond 64 bits is still a number.
     p = CitajProjekt(Datoteka(R"({"g": 18446744073709551616, "q": 18446744073709551615})"));
@@ -164,11 +164,11 @@ TEST(DatotekaProjekta, IspravneDatoteke) {
 // known, in file order.
 TEST(DatotekaProjekta, PozicijePrijeZaglavlja) {
     std::vector<std::pair<std::string, std::size_t>> primljene;
-    const std::string naziv = CitajPozicije(
+    const TPodaciProjekta podaci = CitajPozicije(
         R"({"pozicije": [{"Oznaka": "A"}, {"Oznaka": "B"}], "naziv": "N", "verzija": 1,
             "format": "trabion-projekt"})",
         [&](const TUlaz& U, std::size_t broj) { primljene.emplace_back(U.Oznaka, broj); });
-    EXPECT_EQ(naziv, "N");
+    EXPECT_EQ(podaci.Naziv, "N");
     EXPECT_EQ(primljene, (std::vector<std::pair<std::string, std::size_t>>{{"A", 1}, {"B", 2}}));
 }
 

@@ -65,7 +65,7 @@ TEST(NovaPolja, JsonProracunaImaSvaPolja) {
 
 TEST(NovaPolja, ProjektPiseSamoPromijenjena) {
     TProjekt projekt;
-    projekt.Naziv = "P";
+    projekt.Podaci.Naziv = "P";
     projekt.Pozicije.push_back(NovaPozicija(Zadani()));
     TUlaz U = Zadani();
     U.Oznaka = "POZ 412";

@@ -47,7 +47,7 @@ TEST(Serija, TheOverviewComesFirstWithTheNameAndTheWidestMark) {
         Projekt(R"({"Oznaka": "P1"}, {"Oznaka": "Greda uz stubište 12345", "dg": -5})"), z.Pocni(),
         z.Gotova());
     ASSERT_EQ(z.pocetci.size(), 1u);
-    EXPECT_EQ(z.pocetci[0].Naziv, "Kat 4");
+    EXPECT_EQ(z.pocetci[0].Podaci.Naziv, "Kat 4");
     EXPECT_EQ(z.pocetci[0].SirinaOznake, SirinaStupcaOznake("Greda uz stubište 12345"));
     EXPECT_EQ(z.gdje, (std::vector<std::string>{"Pozicija 1 (P1)",
                                                 "Pozicija 2 (Greda uz stubište 12345)"}));
@@ -55,7 +55,7 @@ TEST(Serija, TheOverviewComesFirstWithTheNameAndTheWidestMark) {
     TZapis csv;
     ProracunajCsv("Oznaka;Lsv\nG1;5\nDugačka oznaka grede;pet\n", csv.Pocni(), csv.Gotova());
     ASSERT_EQ(csv.pocetci.size(), 1u);
-    EXPECT_EQ(csv.pocetci[0].Naziv, "");
+    EXPECT_EQ(csv.pocetci[0].Podaci.Naziv, "");
     EXPECT_EQ(csv.pocetci[0].SirinaOznake, SirinaStupcaOznake("Dugačka oznaka grede"));
     EXPECT_EQ(csv.gdje.size(), 2u) << "a bad row still has its row";
 }

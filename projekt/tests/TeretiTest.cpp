@@ -184,7 +184,7 @@ TEST(TeretiIzJsona, StrogoKaoOstaliUlaz) {
 
 TEST(TeretiProjekta, VerzijaDvaSamoKadJeTrebaBezTeretaIstoKaoPrije) {
     TProjekt projekt;
-    projekt.Naziv = "P";
+    projekt.Podaci.Naziv = "P";
     projekt.Pozicije.push_back(NovaPozicija(Zadani()));
     const std::string bez = TekstProjekta(projekt);
     EXPECT_NE(bez.find("\"verzija\": 1,"), std::string::npos);

@@ -150,14 +150,15 @@ template <class F> void PdfUDatoteku(const std::string& naslov, const std::strin
 } // namespace
 
 void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike, char separator,
-                   QPagedPaintDevice& uredaj) {
-    UPdf(uredaj, [&](TPdfWord& word) { IzvjestajUWord(word, U, R, slike, separator); });
+                   QPagedPaintDevice& uredaj, const TPodaciProjekta& podaci) {
+    UPdf(uredaj, [&](TPdfWord& word) { IzvjestajUWord(word, U, R, slike, separator, podaci); });
 }
 
 void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                      const std::string& put, char separator) {
-    PdfUDatoteku("Proračun Trabion " + U.Oznaka, put,
-                 [&](QPagedPaintDevice& uredaj) { IzvjestajUPdf(U, R, slike, separator, uredaj); });
+                      const std::string& put, char separator, const TPodaciProjekta& podaci) {
+    PdfUDatoteku("Proračun Trabion " + U.Oznaka, put, [&](QPagedPaintDevice& uredaj) {
+        IzvjestajUPdf(U, R, slike, separator, uredaj, podaci);
+    });
 }
 
 void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,
@@ -170,7 +171,7 @@ void IzvjestajProjektaUPdf(const TProjekt& projekt, const std::string& datum,
 void PisiIzvjestajProjektaPdf(const TProjekt& projekt, const std::string& datum,
                               const std::vector<TSlikePozicije>& slike, const std::string& put,
                               char separator) {
-    PdfUDatoteku(projekt.Naziv.empty() ? "Projekt" : projekt.Naziv, put,
+    PdfUDatoteku(projekt.Podaci.Naziv.empty() ? "Projekt" : projekt.Podaci.Naziv, put,
                  [&](QPagedPaintDevice& uredaj) {
                      IzvjestajProjektaUPdf(projekt, datum, slike, separator, uredaj);
                  });

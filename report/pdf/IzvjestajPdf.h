@@ -18,11 +18,11 @@ namespace trabion {
 // page. The pictures are TSlikaPdf; a missing one (nullptr) is left out. Needs a
 // QGuiApplication.
 void IzvjestajUPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike, char separator,
-                   QPagedPaintDevice& uredaj);
+                   QPagedPaintDevice& uredaj, const TPodaciProjekta& podaci = {});
 
 // The report as a PDF file, made in memory and written whole or not at all (GreskaDatoteke).
 void PisiIzvjestajPdf(const TUlaz& U, const TRez& R, const TSlikePozicije& slike,
-                      const std::string& put, char separator);
+                      const std::string& put, char separator, const TPodaciProjekta& podaci = {});
 
 // The project report (IzvjestajProjektaUWord) painted the same way; the pictures are TSlikaPdf,
 // alive until the painting ends.

@@ -25,7 +25,7 @@ using Linije = std::vector<std::string>;
 // Three positions: two designed (A of the default input, C longer), B with an invalid span.
 TProjekt TriPozicije() {
     TProjekt p;
-    p.Naziv = "Stambena zgrada";
+    p.Podaci.Naziv = "Stambena zgrada";
     TUlaz U;
     ZadaniUlaz(U);
     for (const auto& [oznaka, raspon] : {std::pair{"A", 5.0}, {"B", -1.0}, {"C", 6.5}}) {

@@ -1,0 +1,154 @@
+// The project's data from the command line and from project files, at the opening of the
+// reports trabion-cli writes.
+#include "testsupport/Naredba.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using trabion::test::Izlaz;
+using trabion::test::Izvrsi;
+namespace fs = std::filesystem;
+
+struct TMapaPodataka {
+    fs::path put = fs::temp_directory_path() / ("trabion_cli_podaci_" + std::to_string(::getpid()));
+    TMapaPodataka() {
+        fs::remove_all(put);
+        fs::create_directories(put);
+    }
+    ~TMapaPodataka() { fs::remove_all(put); }
+    std::string operator/(const std::string& ime) const { return (put / ime).string(); }
+};
+
+trabion::test::TIzlazNaredbe Pokreni(const std::string& argumenti) {
+    return Izvrsi("LC_ALL=C QT_QPA_PLATFORM=offscreen '" TRABION_CLI "' " + argumenti);
+}
+
+std::string DokumentDocx(const std::string& docx) {
+    return Izlaz("unzip -p '" + docx + "' word/document.xml");
+}
+
+// Where each text stands in the document's XML, as one run of its own; npos where it is not.
+std::vector<std::size_t> Mjesta(const std::string& xml, const std::vector<std::string>& tekstovi) {
+    std::vector<std::size_t> m;
+    for (const std::string& t : tekstovi)
+        m.push_back(xml.find(">" + t + "</w:t>"));
+    return m;
+}
+
+bool RedomPrisutni(const std::vector<std::size_t>& mjesta) {
+    for (std::size_t i = 0; i < mjesta.size(); ++i)
+        if (mjesta[i] == std::string::npos || (i > 0 && mjesta[i] <= mjesta[i - 1]))
+            return false;
+    return true;
+}
+
+void Zapisi(const std::string& put, const std::string& tekst) {
+    std::ofstream(put, std::ios::binary) << tekst;
+}
+
+const std::string Projekt = R"({"format": "trabion-projekt", "verzija": 2, "naziv": "Kat 4",
+  "gradjevina": "Škola Lipa", "investitor": "Općina", "brojProjekta": "T-7",
+  "pozicije": [{"Oznaka": "POZ 1"}, {"Oznaka": "POZ 2", "Lsv": 6}]})";
+
+} // namespace
+
+TEST(PodaciProjektaCli, OtvarajuIzvjestajJedneGrede) {
+    const TMapaPodataka mapa;
+    const auto iz = Pokreni("--naziv 'Kat 4' --gradjevina 'Škola & vrtić' --investitor Općina "
+                            "--projektant 'I. Horvat' --broj-projekta T-7 --docx '" +
+                            mapa / "i.docx" + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string xml = DokumentDocx(mapa / "i.docx");
+    EXPECT_TRUE(RedomPrisutni(
+        Mjesta(xml, {"Proračun Trabion POZ 411", "Projekt: Kat 4", "Građevina: Škola &amp; vrtić",
+                     "Investitor: Općina", "Projektant: I. Horvat", "Broj projekta: T-7"})))
+        << xml.substr(0, 3000);
+    EXPECT_LT(xml.find("Broj projekta: T-7"), xml.find("Prosta greda"));
+}
+
+TEST(PodaciProjektaCli, BezNjihNemaRedaka) {
+    const TMapaPodataka mapa;
+    ASSERT_EQ(Pokreni("--docx '" + mapa / "i.docx" + "'").status, 0);
+    const std::string xml = DokumentDocx(mapa / "i.docx");
+    for (const char* t : {"Projekt:", "Građevina:", "Investitor:", "Projektant:", "Broj projekta:"})
+        EXPECT_EQ(xml.find(t), std::string::npos) << t;
+}
+
+// The project of --ulaz brings its data; an option replaces one of them.
+TEST(PodaciProjektaCli, IzProjektaUlazaIOpcijeIznad) {
+    const TMapaPodataka mapa;
+    Zapisi(mapa / "p.trabion", Projekt);
+    const auto iz =
+        Pokreni("--ulaz '" + mapa / "p.trabion" +
+                "' --pozicija 2 --investitor 'Grad Zagreb' --docx '" + mapa / "i.docx" + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string xml = DokumentDocx(mapa / "i.docx");
+    EXPECT_TRUE(RedomPrisutni(
+        Mjesta(xml, {"Proračun Trabion POZ 2", "Projekt: Kat 4", "Građevina: Škola Lipa",
+                     "Investitor: Grad Zagreb", "Broj projekta: T-7"})))
+        << xml.substr(0, 3000);
+    EXPECT_EQ(xml.find("Općina"), std::string::npos);
+}
+
+TEST(PodaciProjektaCli, UIzvjestajuPdf) {
+    const TMapaPodataka mapa;
+    const auto iz = Pokreni("--gradjevina 'Škola Lipa' --projektant 'I. Horvat' --pdf '" +
+                            mapa / "i.pdf" + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string tekst = Izlaz("pdftotext -raw '" + mapa / "i.pdf" + "' -");
+    const auto naslov = tekst.find("Proračun Trabion POZ 411");
+    const auto gradjevina = tekst.find("Građevina: Škola Lipa");
+    const auto projektant = tekst.find("Projektant: I. Horvat");
+    const auto opis = tekst.find("Prosta greda");
+    ASSERT_NE(naslov, std::string::npos);
+    EXPECT_TRUE(naslov < gradjevina && gradjevina < projektant && projektant < opis &&
+                opis != std::string::npos)
+        << tekst.substr(0, 500);
+}
+
+// The batch: the project report's title page, and each position's report of --izlaz.
+TEST(PodaciProjektaCli, SerijaProjekta) {
+    const TMapaPodataka mapa;
+    Zapisi(mapa / "p.trabion", Projekt);
+    const auto iz =
+        Pokreni("--projekt '" + mapa / "p.trabion" + "' --docx-projekt '" + mapa / "projekt.docx" +
+                "' --izlaz '" + mapa / "izlaz" + "' --formati docx");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    EXPECT_TRUE(RedomPrisutni(
+        Mjesta(DokumentDocx(mapa / "projekt.docx"),
+               {"Kat 4", "Građevina: Škola Lipa", "Investitor: Općina", "Broj projekta: T-7"})));
+    EXPECT_TRUE(RedomPrisutni(Mjesta(DokumentDocx(mapa / "izlaz/POZ_2.docx"),
+                                     {"Proračun Trabion POZ 2", "Projekt: Kat 4",
+                                      "Građevina: Škola Lipa", "Investitor: Općina"})));
+}
+
+TEST(PodaciProjektaCli, PogresnaUporaba) {
+    const TMapaPodataka mapa;
+    Zapisi(mapa / "p.trabion", Projekt);
+    struct Slucaj {
+        std::string argumenti;
+        std::string poruka;
+    };
+    for (const Slucaj& s : std::initializer_list<Slucaj>{
+             {"--broj-projekta", "Opcija --broj-projekta traži vrijednost.\n"},
+             {"--projekt '" + mapa / "p.trabion" + "' --investitor X",
+              "Opcija --investitor ide samo uz jednu gredu; projekt nosi svoje podatke.\n"},
+         }) {
+        const auto iz = Pokreni(s.argumenti);
+        EXPECT_EQ(iz.status, 2) << s.argumenti;
+        EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
+    }
+}
+
+TEST(PodaciProjektaCli, UporabaIhNavodi) {
+    const std::string uporaba = Pokreni("--help").out;
+    for (const char* o : {"[--naziv TEKST]", "[--gradjevina TEKST]", "[--investitor TEKST]",
+                          "[--projektant TEKST]", "[--broj-projekta TEKST]"})
+        EXPECT_NE(uporaba.find(o), std::string::npos) << o;
+}
