@@ -50,7 +50,7 @@ BENCHMARK(BM_IzvjestajPdf)->Unit(benchmark::kMillisecond);
 static void BM_IzvjestajProjektaPdf(benchmark::State& state) {
     OsigurajAplikaciju();
     TProjekt projekt;
-    projekt.Naziv = "Stambena zgrada";
+    projekt.Podaci.Naziv = "Stambena zgrada";
     TUlaz U;
     ZadaniUlaz(U);
     for (int i = 0; i < state.range(0); ++i) {

@@ -62,6 +62,7 @@ struct TPodaciProjekta {
     std::string Investitor;   // the client
     std::string Projektant;   // the designer
     std::string BrojProjekta; // the project's number
+    bool operator==(const TPodaciProjekta&) const = default;
 };
 
 // Design input. Texts are UTF-8.

@@ -19,7 +19,7 @@ namespace trabion {
 struct TPostavkeIzlaza {
     char separator = '.'; // numbers shown on pictures and in the report; files keep their syntax
     TPapir papir = TPapir::A3; // printed pages
-    TPodaciProjekta podaci{}; // the project's data, for the report's opening and the title block
+    TPodaciProjekta podaci{};  // the project's data, for the report's opening and the title block
     // This sheet's number of listova (0: a single beam's 1/1).
     int list = 0;
     int listova = 0;

@@ -541,8 +541,9 @@ TProjekt CitajProjekt(std::string_view tekst) {
     return projekt;
 }
 
-TPodaciProjekta CitajPozicijeDatoteke(const std::string& put,
-                                      const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+TPodaciProjekta
+CitajPozicijeDatoteke(const std::string& put,
+                      const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
     // A message's place is counted only when there is one, reading the file again.
     TCitac citac(
         [&put](std::size_t i) {

@@ -3,6 +3,7 @@
 #include "app/Oporavak.h"
 #include "app/Prozor.h"
 #include "app/UlaznaPloca.h"
+#include "app/tests/DatotekeTesta.h"
 #include "app/tests/LazniDijalozi.h"
 #include "projekt/DatotekaProjekta.h"
 
@@ -39,17 +40,17 @@ struct PodaciProjektaProzora : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(mapa.isValid());
-        ObrisiOporavak();
+        test::ObrisiOporavke();
         QSettings().remove(QStringLiteral("NedavneDatoteke"));
         w = std::make_unique<TProzor>(dijalozi, QLocale::c());
     }
     void TearDown() override {
-        ObrisiOporavak();
+        test::ObrisiOporavke();
         QSettings().remove(QStringLiteral("NedavneDatoteke"));
     }
     QAction* Naredba() const {
         for (QAction* meni : w->menuBar()->actions())
-            if (meni->text() == QStringLiteral("Projekt"))
+            if (meni->text() == QStringLiteral("&Projekt"))
                 return meni->menu()->actions().value(0);
         return nullptr;
     }
@@ -95,7 +96,7 @@ TEST_F(PodaciProjektaProzora, PromjenaOznacenaSpremljenaIOtvorena) {
     EXPECT_EQ(TekstProjekta(w2.Dokument().Projekt), TekstProjekta(w->Dokument().Projekt));
     EXPECT_EQ(w2.Forma->PodaciProjekta.BrojProjekta, "T-7");
     for (QAction* meni : w2.menuBar()->actions())
-        if (meni->text() == QStringLiteral("Projekt"))
+        if (meni->text() == QStringLiteral("&Projekt"))
             meni->menu()->actions().value(0)->trigger();
     ASSERT_EQ(d2.PokazaniPodaci.size(), 1u);
     EXPECT_EQ(d2.PokazaniPodaci[0].Investitor, "Općina");
@@ -105,10 +106,8 @@ TEST_F(PodaciProjektaProzora, PromjenaOznacenaSpremljenaIOtvorena) {
 TEST_F(PodaciProjektaProzora, IzvjestajPozicijeIhNavodi) {
     dijalozi.Podaci = Podaci();
     Naredba()->trigger();
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", mapa.path().toLocal8Bit());
+    dijalozi.Odgovor = mapa.filePath(QStringLiteral("POZ_411_izvjestaj.docx"));
     w->Forma->BtnWordClick();
-    qputenv("TMPDIR", tmpdir);
     ASSERT_EQ(dijalozi.Otvoreno.size(), 1u);
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"),

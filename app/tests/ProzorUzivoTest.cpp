@@ -278,8 +278,8 @@ TEST_F(ProzorUzivo, EveryEditAndListCommandIsUndoneAndRedone) {
     QStringList naredbe;
     for (QAction* a : w->menuBar()->actions()[1]->menu()->actions())
         naredbe << a->text() + "|" + QKeySequence::listToString(a->shortcuts());
-    EXPECT_EQ(naredbe, QStringList({QStringLiteral("Poništi|Ctrl+Z"),
-                                    QStringLiteral("Ponovi|Ctrl+Y; Ctrl+Shift+Z")}));
+    EXPECT_EQ(naredbe, QStringList({QStringLiteral("&Poništi|Ctrl+Z"),
+                                    QStringLiteral("P&onovi|Ctrl+Y; Ctrl+Shift+Z")}));
 
     // a line of the panel leaves Ctrl+Z and Ctrl+Y to the window, and keeps its other keys
     const struct {

@@ -11,7 +11,6 @@
 
 namespace {
 
-using trabion::test::Izlaz;
 using trabion::test::Izvrsi;
 namespace fs = std::filesystem;
 
@@ -25,12 +24,12 @@ struct TMapaPodataka {
     std::string operator/(const std::string& ime) const { return (put / ime).string(); }
 };
 
-trabion::test::TIzlazNaredbe Pokreni(const std::string& argumenti) {
+trabion::test::TIzlazNaredbe PokreniBezZaslona(const std::string& argumenti) {
     return Izvrsi("LC_ALL=C QT_QPA_PLATFORM=offscreen '" TRABION_CLI "' " + argumenti);
 }
 
 std::string DokumentDocx(const std::string& docx) {
-    return Izlaz("unzip -p '" + docx + "' word/document.xml");
+    return trabion::test::Izlaz("unzip -p '" + docx + "' word/document.xml");
 }
 
 // Where each text stands in the document's XML, as one run of its own; npos where it is not.
@@ -60,9 +59,10 @@ const std::string Projekt = R"({"format": "trabion-projekt", "verzija": 2, "nazi
 
 TEST(PodaciProjektaCli, OtvarajuIzvjestajJedneGrede) {
     const TMapaPodataka mapa;
-    const auto iz = Pokreni("--naziv 'Kat 4' --gradjevina 'Škola & vrtić' --investitor Općina "
-                            "--projektant 'I. Horvat' --broj-projekta T-7 --docx '" +
-                            mapa / "i.docx" + "'");
+    const auto iz =
+        PokreniBezZaslona("--naziv 'Kat 4' --gradjevina 'Škola & vrtić' --investitor Općina "
+                          "--projektant 'I. Horvat' --broj-projekta T-7 --docx '" +
+                          mapa / "i.docx" + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
     const std::string xml = DokumentDocx(mapa / "i.docx");
     EXPECT_TRUE(RedomPrisutni(
@@ -74,7 +74,7 @@ TEST(PodaciProjektaCli, OtvarajuIzvjestajJedneGrede) {
 
 TEST(PodaciProjektaCli, BezNjihNemaRedaka) {
     const TMapaPodataka mapa;
-    ASSERT_EQ(Pokreni("--docx '" + mapa / "i.docx" + "'").status, 0);
+    ASSERT_EQ(PokreniBezZaslona("--docx '" + mapa / "i.docx" + "'").status, 0);
     const std::string xml = DokumentDocx(mapa / "i.docx");
     for (const char* t : {"Projekt:", "Građevina:", "Investitor:", "Projektant:", "Broj projekta:"})
         EXPECT_EQ(xml.find(t), std::string::npos) << t;
@@ -84,9 +84,9 @@ TEST(PodaciProjektaCli, BezNjihNemaRedaka) {
 TEST(PodaciProjektaCli, IzProjektaUlazaIOpcijeIznad) {
     const TMapaPodataka mapa;
     Zapisi(mapa / "p.trabion", Projekt);
-    const auto iz =
-        Pokreni("--ulaz '" + mapa / "p.trabion" +
-                "' --pozicija 2 --investitor 'Grad Zagreb' --docx '" + mapa / "i.docx" + "'");
+    const auto iz = PokreniBezZaslona("--ulaz '" + mapa / "p.trabion" +
+                                      "' --pozicija 2 --investitor 'Grad Zagreb' --docx '" +
+                                      mapa / "i.docx" + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
     const std::string xml = DokumentDocx(mapa / "i.docx");
     EXPECT_TRUE(RedomPrisutni(
@@ -98,10 +98,10 @@ TEST(PodaciProjektaCli, IzProjektaUlazaIOpcijeIznad) {
 
 TEST(PodaciProjektaCli, UIzvjestajuPdf) {
     const TMapaPodataka mapa;
-    const auto iz = Pokreni("--gradjevina 'Škola Lipa' --projektant 'I. Horvat' --pdf '" +
-                            mapa / "i.pdf" + "'");
+    const auto iz = PokreniBezZaslona("--gradjevina 'Škola Lipa' --projektant 'I. Horvat' --pdf '" +
+                                      mapa / "i.pdf" + "'");
     ASSERT_EQ(iz.status, 0) << iz.err;
-    const std::string tekst = Izlaz("pdftotext -raw '" + mapa / "i.pdf" + "' -");
+    const std::string tekst = trabion::test::Izlaz("pdftotext -raw '" + mapa / "i.pdf" + "' -");
     const auto naslov = tekst.find("Proračun Trabion POZ 411");
     const auto gradjevina = tekst.find("Građevina: Škola Lipa");
     const auto projektant = tekst.find("Projektant: I. Horvat");
@@ -116,9 +116,9 @@ TEST(PodaciProjektaCli, UIzvjestajuPdf) {
 TEST(PodaciProjektaCli, SerijaProjekta) {
     const TMapaPodataka mapa;
     Zapisi(mapa / "p.trabion", Projekt);
-    const auto iz =
-        Pokreni("--projekt '" + mapa / "p.trabion" + "' --docx-projekt '" + mapa / "projekt.docx" +
-                "' --izlaz '" + mapa / "izlaz" + "' --formati docx");
+    const auto iz = PokreniBezZaslona("--projekt '" + mapa / "p.trabion" + "' --docx-projekt '" +
+                                      mapa / "projekt.docx" + "' --izlaz '" + mapa / "izlaz" +
+                                      "' --formati docx");
     ASSERT_EQ(iz.status, 0) << iz.err;
     EXPECT_TRUE(RedomPrisutni(
         Mjesta(DokumentDocx(mapa / "projekt.docx"),
@@ -140,14 +140,14 @@ TEST(PodaciProjektaCli, PogresnaUporaba) {
              {"--projekt '" + mapa / "p.trabion" + "' --investitor X",
               "Opcija --investitor ide samo uz jednu gredu; projekt nosi svoje podatke.\n"},
          }) {
-        const auto iz = Pokreni(s.argumenti);
+        const auto iz = PokreniBezZaslona(s.argumenti);
         EXPECT_EQ(iz.status, 2) << s.argumenti;
         EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
     }
 }
 
 TEST(PodaciProjektaCli, UporabaIhNavodi) {
-    const std::string uporaba = Pokreni("--help").out;
+    const std::string uporaba = PokreniBezZaslona("--help").out;
     for (const char* o : {"[--naziv TEKST]", "[--gradjevina TEKST]", "[--investitor TEKST]",
                           "[--projektant TEKST]", "[--broj-projekta TEKST]"})
         EXPECT_NE(uporaba.find(o), std::string::npos) << o;

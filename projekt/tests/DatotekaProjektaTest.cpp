@@ -2,6 +2,7 @@
 #include "engine/Greska.h"
 #include "engine/Tablice.h"
 #include "foundation/ZapisDatoteke.h"
+#include "projekt/tests/CitanjeTesta.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,7 @@ std::string Datoteka(const std::string& pozicije, const std::string& zaglavlje =
     return "{" + zaglavlje + ", \"pozicije\": [" + pozicije + "]}";
 }
 
-std::string Poruka(const std::string& tekst) {
-    try {
-        CitajProjekt(tekst);
-    } catch (const GreskaUlaza& e) {
-        return e.what();
-    }
-    return "(pročitano)";
-}
+using trabion::test::Poruka;
 
 // The same text read from a file, a block at a time.
 std::string PorukaDatoteke(const std::string& tekst) {

@@ -3,6 +3,7 @@
 #include "engine/Tablice.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/Serija.h"
+#include "projekt/tests/CitanjeTesta.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,12 @@ TProjekt JednaPozicija(const TPodaciProjekta& podaci) {
 }
 
 // The file text up to the list of positions.
-std::string Zaglavlje(const TProjekt& projekt) {
+std::string ZaglavljeDatoteke(const TProjekt& projekt) {
     const std::string tekst = TekstProjekta(projekt);
     return tekst.substr(0, tekst.find("  \"pozicije\""));
 }
 
-std::string Poruka(const std::string& tekst) {
-    try {
-        CitajProjekt(tekst);
-    } catch (const GreskaUlaza& e) {
-        return e.what();
-    }
-    return "(pročitano)";
-}
+using trabion::test::Poruka;
 
 } // namespace
 
@@ -40,7 +34,7 @@ TEST(PodaciProjekta, PisanjeCitanjeSvihPodataka) {
     const TPodaciProjekta podaci{"Kat 4", "Stambena zgrada \"Lipa\", Zagreb", "Grad Zagreb",
                                  "I. Horvat, dipl. ing. građ.", "T-12/2026"};
     const TProjekt projekt = JednaPozicija(podaci);
-    EXPECT_EQ(Zaglavlje(projekt), R"({
+    EXPECT_EQ(ZaglavljeDatoteke(projekt), R"({
   "format": "trabion-projekt",
   "verzija": 2,
   "naziv": "Kat 4",
@@ -81,7 +75,7 @@ TEST(PodaciProjekta, VerzijaDvaSamoSPodatkomKojiVerzijaJedanNijePoznavala) {
         TPodaciProjekta podaci;
         podaci.*s.clan = s.tekst;
         const TProjekt projekt = JednaPozicija(podaci);
-        EXPECT_EQ(Zaglavlje(projekt), prije + s.zaglavlje);
+        EXPECT_EQ(ZaglavljeDatoteke(projekt), prije + s.zaglavlje);
         EXPECT_EQ(TekstProjekta(CitajProjekt(TekstProjekta(projekt))), TekstProjekta(projekt));
     }
 }
