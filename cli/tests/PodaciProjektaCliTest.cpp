@@ -112,6 +112,33 @@ TEST(PodaciProjektaCli, UIzvjestajuPdf) {
         << tekst.substr(0, 500);
 }
 
+// The sheet to scale's title block: the given texts in their cells, for one beam (both writers)
+// and for every sheet of a project.
+TEST(PodaciProjektaCli, UZaglavljuLista) {
+    const TMapaPodataka mapa;
+    const auto iz =
+        PokreniBezZaslona("--gradjevina 'Škola Lipa' --investitor 'Općina' "
+                          "--broj-projekta T-7 --pdf-nacrt '" +
+                          mapa / "list.pdf" + "' --dxf-mjerilo '" + mapa / "list.dxf" + "'");
+    ASSERT_EQ(iz.status, 0) << iz.err;
+    const std::string pdf = trabion::test::Izlaz("pdftotext -raw '" + mapa / "list.pdf" + "' -");
+    const std::string dxf = trabion::test::Izlaz("cat '" + mapa / "list.dxf" + "'");
+    for (const char* tekst : {"Škola Lipa", "Općina", "T-7"})
+        EXPECT_NE(pdf.find(tekst), std::string::npos) << tekst;
+    // the DXF's texts are in its code page: its ASCII ones are compared
+    for (const char* tekst : {"kola Lipa", "T-7"})
+        EXPECT_NE(dxf.find(tekst), std::string::npos) << tekst;
+
+    Zapisi(mapa / "p.trabion", Projekt);
+    const auto projekt = PokreniBezZaslona("--projekt '" + mapa / "p.trabion" + "' --pdf-nacrti '" +
+                                           mapa / "listovi.pdf" + "'");
+    ASSERT_EQ(projekt.status, 0) << projekt.err;
+    const std::string listovi =
+        trabion::test::Izlaz("pdftotext -raw '" + mapa / "listovi.pdf" + "' -");
+    EXPECT_NE(listovi.find("Škola Lipa"), std::string::npos);
+    EXPECT_NE(listovi.find("Općina"), std::string::npos);
+}
+
 // The batch: the project report's title page, and each position's report of --izlaz.
 TEST(PodaciProjektaCli, SerijaProjekta) {
     const TMapaPodataka mapa;
