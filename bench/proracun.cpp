@@ -1,6 +1,7 @@
 // The whole design of one beam.
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
+#include "testsupport/Primjeri.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,36 +54,11 @@ static void BM_ProracunGrede_pedesetTereta(benchmark::State& state) {
 }
 BENCHMARK(BM_ProracunGrede_pedesetTereta);
 
-// The slowest design of 20 000 random valid beams: a wide, shallow, doubly reinforced T-beam whose
-// anchorage fails at every diameter, so the outer loop steps down until the bars no longer fit,
-// and back.
+// The slowest design of 20 000 random valid beams.
 static void BM_ProracunGrede_najsporija(benchmark::State& state) {
     TUlaz U;
     ZadaniUlaz(U);
-    U.Presjek = 1;
-    U.Lsv = 9.0414863047190011;
-    U.bsup = 14.941288265399635;
-    U.bw = 163.93811712623574;
-    U.h = 22.787541761063039;
-    U.hf = 10.13701161245495;
-    U.RazmakL = 236.69275666612666;
-    U.RazmakD = 765.82338724357544;
-    U.beffZad = 281.3197135378141;
-    U.g = 15.515409652143717;
-    U.q = 46.201947715948336;
-    U.VlastitaTezina = true;
-    U.psi2 = 0.30032480321824551;
-    U.RazredBetona = 2;
-    U.cnom = 19.017079788027331;
-    U.dg = 8.305358337238431;
-    U.wmax = 0.21735685921739789;
-    U.ProgibL = 101.21446792036295;
-    U.RH = 32.486518930643797;
-    U.t0 = 210.27280418761075;
-    U.KlasaCementa = 'R';
-    U.phiZad = 0;
-    U.BrojDonjih = 0;
-    U.BrojGornjih = 0;
+    test::NajsporijaGreda(U);
     TRez R;
     for (auto _ : state) {
         ProracunGrede(U, R);

@@ -34,7 +34,7 @@ DOZVOLJENO = {
             "izlaz", "izlaz/qt"},
     # bench measures the window too: from a changed value to the redrawn pages
     "bench": {"engine", "projekt", "drawing", "drawing/qt", "ifc", "report", "report/pdf",
-              "markup", "izlaz", "izlaz/qt", "app"},
+              "markup", "izlaz", "izlaz/qt", "app", "testsupport"},
 }
 
 UKLJUCIVANJE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

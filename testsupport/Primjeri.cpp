@@ -204,4 +204,31 @@ TRez RezultatTGrede() {
     return R;
 }
 
+void NajsporijaGreda(TUlaz& U) {
+    U.Presjek = 1;
+    U.Lsv = 9.0414863047190011;
+    U.bsup = 14.941288265399635;
+    U.bw = 163.93811712623574;
+    U.h = 22.787541761063039;
+    U.hf = 10.13701161245495;
+    U.RazmakL = 236.69275666612666;
+    U.RazmakD = 765.82338724357544;
+    U.beffZad = 281.3197135378141;
+    U.g = 15.515409652143717;
+    U.q = 46.201947715948336;
+    U.VlastitaTezina = true;
+    U.psi2 = 0.30032480321824551;
+    U.RazredBetona = 2;
+    U.cnom = 19.017079788027331;
+    U.dg = 8.305358337238431;
+    U.wmax = 0.21735685921739789;
+    U.ProgibL = 101.21446792036295;
+    U.RH = 32.486518930643797;
+    U.t0 = 210.27280418761075;
+    U.KlasaCementa = 'R';
+    U.phiZad = 0;
+    U.BrojDonjih = 0;
+    U.BrojGornjih = 0;
+}
+
 } // namespace trabion::test

@@ -16,6 +16,10 @@ TUlaz SlucajnaGreda(const std::function<double(double, double)>& u,
 
 // The default input ("POZ 411"), changed as the test asks.
 TUlaz Zadani(const std::function<void(TUlaz&)>& izmjena = {});
+// The slowest design of 20 000 random valid beams, written over the default input: a wide,
+// shallow, doubly reinforced T-beam whose anchorage fails at every diameter, so the outer loop
+// steps down until the bars no longer fit, and back.
+void NajsporijaGreda(TUlaz& U);
 TRez Proracunaj(const TUlaz& U);
 
 // The default input and its design.

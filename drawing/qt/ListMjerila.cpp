@@ -1,6 +1,7 @@
 #include "drawing/qt/ListMjerila.h"
 
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 #include "foundation/ZapisDatoteke.h"
 
@@ -30,14 +31,8 @@ bool IspisiListoveMjerila(QPagedPaintDevice& uredjaj, const std::vector<TListZaI
     // the layout turns the paper as RasporedListaMjerila does
     uredjaj.setPageOrientation(papir.Kraca <= 210 ? QPageLayout::Portrait : QPageLayout::Landscape);
     QPainter p;
-    if (!p.begin(&uredjaj))
+    if (!PocniNaPapiru(p, uredjaj, JedinicaLista))
         return false;
-    // The painter starts at the corner of the printable area; the layout counts from the paper's.
-    const QPageLayout stranica = uredjaj.pageLayout();
-    const int dpi = uredjaj.logicalDpiX();
-    p.translate(stranica.fullRectPixels(dpi).topLeft() - stranica.paintRectPixels(dpi).topLeft());
-    const double pikselaPoJedinici = dpi / 25.4 * JedinicaLista;
-    p.scale(pikselaPoJedinici, pikselaPoJedinici);
     TCanvasRisac risac(p);
     for (std::size_t i = 0; i < listovi.size(); ++i) {
         if (i > 0 && !uredjaj.newPage())

@@ -126,6 +126,18 @@ std::string DanasnjiDatum() {
     return DatumLista();
 }
 
+bool PocniNaPapiru(QPainter& p, QPagedPaintDevice& uredjaj, double mm) {
+    if (!p.begin(&uredjaj))
+        return false;
+    // The painter starts at the corner of the printable area; the layout counts from the paper's.
+    const QPageLayout stranica = uredjaj.pageLayout();
+    const int dpi = uredjaj.logicalDpiX();
+    p.translate(stranica.fullRectPixels(dpi).topLeft() - stranica.paintRectPixels(dpi).topLeft());
+    const double pikselaPoJedinici = dpi / 25.4 * mm;
+    p.scale(pikselaPoJedinici, pikselaPoJedinici);
+    return true;
+}
+
 bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
                 const TNatpisLista& natpis) {
     // The scale's text depends on the layout, the layout on the number of rows.
@@ -136,14 +148,8 @@ bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
     uredjaj.setPageOrientation(r.Polozeno ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     QPainter p;
-    if (!p.begin(&uredjaj))
+    if (!PocniNaPapiru(p, uredjaj, MjeriloDxf))
         return false;
-    // The painter starts at the corner of the printable area; the layout counts from the paper's.
-    const QPageLayout stranica = uredjaj.pageLayout();
-    const int dpi = uredjaj.logicalDpiX();
-    p.translate(stranica.fullRectPixels(dpi).topLeft() - stranica.paintRectPixels(dpi).topLeft());
-    const double pikselaPoJedinici = dpi / 25.4 * MjeriloDxf;
-    p.scale(pikselaPoJedinici, pikselaPoJedinici);
     CrtajSliku(p, slika, r.Slika);
     TCanvasRisac risac(p);
     CrtajZaglavlje(risac, r, redovi);

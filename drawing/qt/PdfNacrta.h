@@ -11,6 +11,7 @@
 #include <string>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace trabion {
 
@@ -46,6 +47,10 @@ std::string DanasnjiDatum();
 // Paints the picture on one page of `uredjaj` (a QPdfWriter or a QPrinter that is not painting
 // yet): keeps the device's paper size, sets the orientation that fits the picture best, then
 // draws the picture, the frame and the title block. False when the device would not paint.
+// Starts painting the paged device in units of `mm` millimetres from the paper's corner; false
+// when the device cannot be painted.
+bool PocniNaPapiru(QPainter& p, QPagedPaintDevice& uredjaj, double mm);
+
 bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
                 const TNatpisLista& natpis);
 

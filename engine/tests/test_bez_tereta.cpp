@@ -137,34 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 0x3ff272123122714eull},
                       // The slowest design of 20 000 random valid beams (bench_proracun).
-                      BezTereta{"najsporija",
-                                [](TUlaz& U) {
-                                    U.Presjek = 1;
-                                    U.Lsv = 9.0414863047190011;
-                                    U.bsup = 14.941288265399635;
-                                    U.bw = 163.93811712623574;
-                                    U.h = 22.787541761063039;
-                                    U.hf = 10.13701161245495;
-                                    U.RazmakL = 236.69275666612666;
-                                    U.RazmakD = 765.82338724357544;
-                                    U.beffZad = 281.3197135378141;
-                                    U.g = 15.515409652143717;
-                                    U.q = 46.201947715948336;
-                                    U.VlastitaTezina = true;
-                                    U.psi2 = 0.30032480321824551;
-                                    U.RazredBetona = 2;
-                                    U.cnom = 19.017079788027331;
-                                    U.dg = 8.305358337238431;
-                                    U.wmax = 0.21735685921739789;
-                                    U.ProgibL = 101.21446792036295;
-                                    U.RH = 32.486518930643797;
-                                    U.t0 = 210.27280418761075;
-                                    U.KlasaCementa = 'R';
-                                    U.phiZad = 0;
-                                    U.BrojDonjih = 0;
-                                    U.BrojGornjih = 0;
-                                },
-                                0x3014b6661549c715ull}),
+                      BezTereta{"najsporija", test::NajsporijaGreda, 0x3014b6661549c715ull}),
     [](const auto& info) { return std::string(info.param.naziv); });
 
 TEST(GredaBezTereta, SlucajneGredeIsteKaoPrije) {
