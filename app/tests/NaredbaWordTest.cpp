@@ -1,4 +1,5 @@
 #include "app/UlaznaPloca.h"
+#include "app/tests/DatotekeTesta.h"
 #include "app/tests/LazniDijalozi.h"
 #include "drawing/qt/Slike.h"
 
@@ -15,24 +16,7 @@
 namespace trabion {
 namespace {
 
-// One part of a .docx package; empty when there is none.
-QByteArray DioPaketa(const QString& put, const char* ime) {
-    QByteArray dio;
-    zip_t* z = zip_open(QFile::encodeName(put).constData(), ZIP_RDONLY, nullptr);
-    if (!z)
-        return dio;
-    zip_stat_t st;
-    if (zip_stat(z, ime, 0, &st) == 0) {
-        if (zip_file_t* f = zip_fopen(z, ime, 0)) {
-            dio.resize(qsizetype(st.size));
-            if (zip_fread(f, dio.data(), st.size) != zip_int64_t(st.size))
-                dio.clear();
-            zip_fclose(f);
-        }
-    }
-    zip_discard(z);
-    return dio;
-}
+using test::DioPaketa;
 
 QByteArray Emf(const TSnimljenaSlika& s) {
     return QByteArray::fromStdString(EmfSlikeQt(s));

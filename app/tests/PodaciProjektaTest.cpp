@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,11 +108,8 @@ TEST_F(PodaciProjektaProzora, IzvjestajPozicijeIhNavodi) {
     dijalozi.Odgovor = mapa.filePath(QStringLiteral("POZ_411_izvjestaj.docx"));
     w->Forma->BtnWordClick();
     ASSERT_EQ(dijalozi.Otvoreno.size(), 1u);
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"),
-                {QStringLiteral("-p"), dijalozi.Otvoreno[0], QStringLiteral("word/document.xml")});
-    ASSERT_TRUE(unzip.waitForFinished());
-    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    const QString xml =
+        QString::fromUtf8(test::DioPaketa(dijalozi.Otvoreno[0], "word/document.xml"));
     const auto mjesto = [&](const char* t) { return xml.indexOf(QString::fromUtf8(t)); };
     EXPECT_GT(mjesto(">Projekt: Kat 4</w:t>"), mjesto("Proračun Trabion POZ 411"));
     EXPECT_GT(mjesto(">Investitor: Općina</w:t>"), mjesto(">Projekt: Kat 4</w:t>"));

@@ -29,7 +29,9 @@ trabion::test::TIzlazNaredbe PokreniBezZaslona(const std::string& argumenti) {
 }
 
 std::string DokumentDocx(const std::string& docx) {
-    return trabion::test::Izlaz("unzip -p '" + docx + "' word/document.xml");
+    return trabion::test::Izlaz("python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile."
+                                "ZipFile(sys.argv[1]).read(\"word/document.xml\"))' '" +
+                                docx + "'");
 }
 
 // Where each text stands in the document's XML, as one run of its own; npos where it is not.
