@@ -421,67 +421,6 @@ class TCitac {
 
 namespace {
 
-// Stops at the top-level key `Kljuc`, taking its value when that is a text.
-struct TCitacKljuca {
-    std::string_view Kljuc = {};
-    bool Nadjen = false;
-    std::string Vrijednost;
-    int dubina = 0;
-
-    bool Dalje() { return !Nadjen; }
-    bool null() { return Dalje(); }
-    bool boolean(bool) { return Dalje(); }
-    bool number_integer(int64_t) { return Dalje(); }
-    bool number_unsigned(uint64_t) { return Dalje(); }
-    bool number_float(double, const std::string&) { return Dalje(); }
-    bool binary(Json::binary_t&) { return Dalje(); }
-    bool string(std::string& s) {
-        if (Nadjen)
-            Vrijednost = s;
-        return Dalje();
-    }
-    bool start_object(std::size_t) {
-        ++dubina;
-        return Dalje();
-    }
-    bool end_object() {
-        --dubina;
-        return true;
-    }
-    bool start_array(std::size_t) {
-        ++dubina;
-        return Dalje();
-    }
-    bool end_array() {
-        --dubina;
-        return true;
-    }
-    bool key(std::string& k) {
-        Nadjen = dubina == 1 && k == Kljuc;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
-};
-
-TCitacKljuca TraziKljuc(std::string_view tekst, std::string_view kljuc) {
-    TCitacKljuca citac;
-    citac.Kljuc = kljuc;
-    Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
-    return citac;
-}
-
-TCitacKljuca TraziKljucDatoteke(const std::string& put, std::string_view kljuc) {
-    TCitacKljuca citac;
-    citac.Kljuc = kljuc;
-    TBlokovi blokovi(put);
-    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
-    return citac;
-}
-
-} // namespace
-
-namespace {
-
 // The lines of a text read in pieces, up to byte `Do`.
 struct TBrojacRedaka {
     std::size_t Do;
@@ -510,18 +449,6 @@ std::string RedakIStupac(std::string_view tekst, std::size_t i) {
     TBrojacRedaka brojac{i};
     brojac.Dodaj(tekst);
     return brojac.Mjesto();
-}
-
-bool ImaKljucFormata(std::string_view tekst) {
-    return TraziKljuc(tekst, "format").Nadjen;
-}
-
-bool ImaKljucFormataDatoteke(const std::string& put) {
-    return TraziKljucDatoteke(put, "format").Nadjen;
-}
-
-std::string NazivProjekta(std::string_view tekst) {
-    return TraziKljuc(tekst, "naziv").Vrijednost;
 }
 
 TPodaciProjekta CitajPozicije(std::string_view tekst,

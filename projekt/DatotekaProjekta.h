@@ -59,10 +59,6 @@ TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
                       const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 
-// The project's name without reading the positions when it stands before them (as in the files
-// this program writes); "" when there is none. Checks nothing else.
-std::string NazivProjekta(std::string_view tekst);
-
 // Whether the text has the top-level key "format" (before any syntax error): what a project file
 // is told apart by from a JSON object of input fields.
 bool ImaKljucFormata(std::string_view tekst);
