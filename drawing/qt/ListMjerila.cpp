@@ -3,9 +3,7 @@
 #include "drawing/qt/CanvasRisac.h"
 #include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
-#include "foundation/ZapisDatoteke.h"
 
-#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,21 +44,10 @@ bool IspisiListoveMjerila(QPagedPaintDevice& uredjaj, const std::vector<TListZaI
 
 void SpremiPdfMjerila(const std::vector<TListZaIspis>& listovi, TPapir papir, char separator,
                       const std::string& put) {
-    OsigurajAplikaciju();
-    QByteArray bajtovi;
-    QBuffer buf(&bajtovi);
-    buf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buf);
-        pdf.setCreator(QStringLiteral("Trabion " TRABION_VERZIJA));
-        if (!listovi.empty())
-            pdf.setTitle(QString::fromStdString("Armaturni nacrt grede " +
-                                                listovi.front().Zaglavlje.Oznaka));
-        pdf.setPageSize(StranicaPapira(papir));
-        if (!IspisiListoveMjerila(pdf, listovi, separator))
-            throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PDF nije izrađen");
-    }
-    ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
+    const std::string naslov =
+        listovi.empty() ? "" : "Armaturni nacrt grede " + listovi.front().Zaglavlje.Oznaka;
+    SpremiPdfCrteza(put, naslov, StranicaPapira(papir),
+                    [&](QPdfWriter& pdf) { return IspisiListoveMjerila(pdf, listovi, separator); });
 }
 
 } // namespace trabion

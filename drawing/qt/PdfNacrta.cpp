@@ -158,6 +158,12 @@ bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
 
 void SpremiPdf(const TSnimljenaSlika& slika, const TNatpisLista& natpis, TPapir papir,
                const std::string& put) {
+    SpremiPdfCrteza(put, natpis.Oznaka, VelicinaPapira(papir),
+                    [&](QPdfWriter& pdf) { return IspisiList(pdf, slika, natpis); });
+}
+
+void SpremiPdfCrteza(const std::string& put, const std::string& naslov, const QPageSize& stranica,
+                     const std::function<bool(QPdfWriter&)>& crtaj) {
     OsigurajAplikaciju();
     QByteArray bajtovi;
     QBuffer buf(&bajtovi);
@@ -165,9 +171,10 @@ void SpremiPdf(const TSnimljenaSlika& slika, const TNatpisLista& natpis, TPapir 
     {
         QPdfWriter pdf(&buf);
         pdf.setCreator(QStringLiteral("Trabion " TRABION_VERZIJA));
-        pdf.setTitle(QString::fromStdString(natpis.Oznaka));
-        pdf.setPageSize(VelicinaPapira(papir));
-        if (!IspisiList(pdf, slika, natpis))
+        if (!naslov.empty())
+            pdf.setTitle(QString::fromStdString(naslov));
+        pdf.setPageSize(stranica);
+        if (!crtaj(pdf))
             throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PDF nije izrađen");
     }
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));

@@ -8,10 +8,13 @@
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
+#include <functional>
 #include <string>
 
 class QPagedPaintDevice;
+class QPageSize;
 class QPainter;
+class QPdfWriter;
 
 namespace trabion {
 
@@ -50,6 +53,11 @@ std::string DanasnjiDatum();
 // Starts painting the paged device in units of `mm` millimetres from the paper's corner; false
 // when the device cannot be painted.
 bool PocniNaPapiru(QPainter& p, QPagedPaintDevice& uredjaj, double mm);
+
+// Writes the PDF that `crtaj` paints on the writer (titled `naslov` when not empty, on `stranica`)
+// to `put`; throws GreskaDatoteke when it cannot be made or written.
+void SpremiPdfCrteza(const std::string& put, const std::string& naslov, const QPageSize& stranica,
+                     const std::function<bool(QPdfWriter&)>& crtaj);
 
 bool IspisiList(QPagedPaintDevice& uredjaj, const TSnimljenaSlika& slika,
                 const TNatpisLista& natpis);
