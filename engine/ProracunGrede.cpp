@@ -291,9 +291,10 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         ovojnice = DjelovanjaSTeretima(U, R);
     ProvjeriAritmetiku();
 
+    // Each turn of the outer loop rewrites every figure it depends on, so the arrangement of a
+    // diameter stepped back to is the one already found for it.
     int fiMax = Promjeri.back();
-    int prethodniMax = 0;
-    bool vracanje = false;
+    std::optional<TRez> prethodni;
     for (;;) {
         R.fiMax = fiMax;
         R.fiSpone = 8;
@@ -313,27 +314,30 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         R.SavijanjeOK = !(R.AsReq - 1e-6 > R.AsDonja || R.AsDonja > R.AsMax ||
                           R.As2Req - 1e-6 > R.AsGornja || R.DonjaNeStane || R.GornjaNeStane);
         R.PoprecnaOK = DijagonaleNose(R) && RazmakUzLezajNosi(R);
-        RasporedSpona(U, R);
         Sidrenje(U, R);
         ProvjeriAritmetiku();
 
-        if (!vracanje && R.DonjaNeStane && prethodniMax > 0) {
-            fiMax = prethodniMax;
-            vracanje = true;
-            continue;
-        }
-        if (vracanje || R.SidrenjeOK || R.DonjaNeStane || R.fiDonja <= 16)
+        if (R.DonjaNeStane && prethodni) {
+            R = std::move(*prethodni);
             break;
-        prethodniMax = fiMax;
+        }
+        if (R.SidrenjeOK || R.DonjaNeStane || R.fiDonja <= 16)
+            break;
+        if (prethodni)
+            std::swap(R, *prethodni);
+        else
+            prethodni = R;
         int manji = 0;
         for (auto it = Promjeri.rbegin(); it != Promjeri.rend(); ++it) {
-            if (*it < R.fiDonja) {
+            if (*it < prethodni->fiDonja) {
                 manji = *it;
                 break;
             }
         }
         fiMax = manji;
     }
+    // The stirrups are placed once, for the arrangement kept.
+    RasporedSpona(U, R);
 
     PuzanjeSkupljanje(U, R);
     ProvjereGSU(U, R);
