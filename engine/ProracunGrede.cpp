@@ -26,6 +26,8 @@ namespace {
 
 // An arithmetic failure must stop the design instead of passing infinities or NaN on as results.
 void ProvjeriAritmetiku() {
+    if (!std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW))
+        return;
     if (std::fetestexcept(FE_DIVBYZERO))
         throw GreskaProracuna("Dijeljenje s nulom.");
     if (std::fetestexcept(FE_INVALID))

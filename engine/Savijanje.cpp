@@ -121,17 +121,22 @@ struct RedoviPromjera {
 };
 
 // Every pass of the design's loops asks the same counts of both choices, and the stirrup takes
-// only a few diameters: the last set is kept and worked out anew only when an input differs.
+// only a few diameters: the set of each stirrup is kept and worked out anew only when an input
+// differs.
 const std::array<int, Promjeri.size()>& SipkiURedovima(const TUlaz& U, const TRez& R) {
-    thread_local RedoviPromjera zadnji;
-    if (!(zadnji.izracunato && zadnji.bw == U.bw && zadnji.cnom == U.cnom && zadnji.dg == U.dg &&
-          zadnji.fiSpone == R.fiSpone)) {
-        const SirinaReda sirina = Sirina(U, R);
-        zadnji = {U.bw, U.cnom, U.dg, R.fiSpone, true, {}};
-        for (std::size_t k = 0; k < Promjeri.size(); ++k)
-            zadnji.n[k] = SipkiURedu(sirina, Promjeri[k]);
-    }
-    return zadnji.n;
+    thread_local std::array<RedoviPromjera, PromjeriSpona.size()> zadnji;
+    thread_local std::size_t sljedeci = 0;
+    for (const RedoviPromjera& r : zadnji)
+        if (r.izracunato && r.bw == U.bw && r.cnom == U.cnom && r.dg == U.dg &&
+            r.fiSpone == R.fiSpone)
+            return r.n;
+    RedoviPromjera& r = zadnji[sljedeci];
+    sljedeci = (sljedeci + 1) % zadnji.size();
+    const SirinaReda sirina = Sirina(U, R);
+    r = {U.bw, U.cnom, U.dg, R.fiSpone, true, {}};
+    for (std::size_t k = 0; k < Promjeri.size(); ++k)
+        r.n[k] = SipkiURedu(sirina, Promjeri[k]);
+    return r.n;
 }
 
 } // namespace

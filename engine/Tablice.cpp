@@ -27,10 +27,12 @@ std::string NazivPresjeka(uint8_t presjek) {
     }
 }
 
-void DodajUpozorenje(TRez& R, const std::string& tekst) {
+// Appended in place: the design's passes add their warnings anew on every pass.
+void DodajUpozorenje(TRez& R, std::string_view tekst) {
     if (!R.Upozorenja.empty())
         R.Upozorenja += "\r\n";
-    R.Upozorenja += "- " + tekst;
+    R.Upozorenja += "- ";
+    R.Upozorenja += tekst;
 }
 
 // Extended precision then rounded: the plain double formula is one ulp off for 14, 22 and 28 mm,

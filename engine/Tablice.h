@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace trabion {
 
@@ -21,7 +22,7 @@ void ZadaniUlaz(TUlaz& U);
 std::string NazivPresjeka(uint8_t presjek);
 // The short name; an index out of range reads as the rectangle, as NazivPresjeka does.
 const char* KratkiNazivPresjeka(uint8_t presjek);
-void DodajUpozorenje(TRez& R, const std::string& tekst);
+void DodajUpozorenje(TRez& R, std::string_view tekst);
 // Bar area, cm², of a diameter in mm.
 double PovrsinaSipke(int d);
 // Bar mass, kg/m, of a diameter in mm.
