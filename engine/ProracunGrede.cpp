@@ -182,10 +182,42 @@ void PostaviOdabir(TRez& R, const Odabir& o) {
     R.fiSpone = o.fiSpone;
 }
 
+// The shear of a pass depends on its bars only through the depth and the bottom area, and every
+// figure of it but the stirrup an evaluation sets stays in R until the next shear: a pass that
+// repeats the last pair keeps them and adds again the warnings they gave.
+struct ZadnjaPoprecna {
+    bool izracunata = false;
+    double d = 0;
+    double AsDonja = 0;
+    int fiSpone = 0;
+    std::string upozorenja; // "- " lines joined by CR LF
+};
+
+void Poprecna(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice, ZadnjaPoprecna& zadnja) {
+    if (zadnja.izracunata && zadnja.d == R.d && zadnja.AsDonja == R.AsDonja) {
+        R.fiSpone = zadnja.fiSpone;
+        if (!zadnja.upozorenja.empty()) {
+            if (!R.Upozorenja.empty())
+                R.Upozorenja += "\r\n";
+            R.Upozorenja += zadnja.upozorenja;
+        }
+        return;
+    }
+    const std::size_t prije = R.Upozorenja.size();
+    PoprecnaSila(U, R, ovojnice);
+    ProvjeriAritmetiku();
+    const std::size_t pocetak = prije == 0 || prije == R.Upozorenja.size() ? prije : prije + 2;
+    zadnja.izracunata = true;
+    zadnja.d = R.d;
+    zadnja.AsDonja = R.AsDonja;
+    zadnja.fiSpone = R.fiSpone;
+    zadnja.upozorenja.assign(R.Upozorenja, pocetak);
+}
+
 // One pass from the bars in R. With `zadrzano` the longitudinal bars in R are kept instead of
 // chosen anew (their warnings given), so every figure is that of those bars at their own depth.
 Odabir Prolaz(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice,
-              const std::string* zadrzano) {
+              const std::string* zadrzano, ZadnjaPoprecna& zadnja) {
     R.xSpona.clear();
     R.Upozorenja.clear();
     Dubine(U, R);
@@ -203,25 +235,22 @@ Odabir Prolaz(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice,
     else
         OdaberiGornju(U, R);
     std::string upozorenjaSipki = R.Upozorenja;
-    PoprecnaSila(U, R, ovojnice);
-    ProvjeriAritmetiku();
+    Poprecna(U, R, ovojnice, zadnja);
     return TrenutniOdabir(R, std::move(upozorenjaSipki));
 }
 
-// The bars of o evaluated at their own depth. The stirrups are still chosen; they settle within
-// a pass per diameter, as a larger stirrup only lessens the depth and so never asks for a
+// The bars of o evaluated at their own depth, in R. The stirrups are still chosen; they settle
+// within a pass per diameter, as a larger stirrup only lessens the depth and so never asks for a
 // smaller one.
-TRez OcjenaOdabira(const TUlaz& U, const TRez& R, const TOvojnicePoprecne* ovojnice,
-                   const Odabir& o) {
-    TRez Rx = R;
-    PostaviOdabir(Rx, o);
+void OcjenaOdabira(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice, const Odabir& o,
+                   ZadnjaPoprecna& zadnja) {
+    PostaviOdabir(R, o);
     for (std::size_t i = 0; i <= PromjeriSpona.size(); ++i) {
-        const int fiSpone = Rx.fiSpone;
-        Prolaz(U, Rx, ovojnice, &o.Upozorenja);
-        if (Rx.fiSpone == fiSpone)
+        const int fiSpone = R.fiSpone;
+        Prolaz(U, R, ovojnice, &o.Upozorenja, zadnja);
+        if (R.fiSpone == fiSpone)
             break;
     }
-    return Rx;
 }
 
 // How many of the bottom and the top bars fail to be placed or to carry what their own depth
@@ -251,25 +280,38 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice)
     constexpr int prolaza = 6;
     constexpr int zadnjih = 4;
     std::vector<Odabir> odabiri;
+    ZadnjaPoprecna zadnja;
     for (int prolaz = 1; prolaz <= prolaza; ++prolaz) {
         const Odabir prije = TrenutniOdabir(R, {});
-        Odabir odabir = Prolaz(U, R, ovojnice, nullptr);
+        Odabir odabir = Prolaz(U, R, ovojnice, nullptr, zadnja);
         if (prolaz >= 2 && odabir.IsteDubine(prije))
             return;
         if (prolaz > prolaza - zadnjih)
             odabiri.push_back(std::move(odabir));
     }
 
-    std::optional<TRez> najbolji;
+    // An evaluation rewrites every figure of a pass, so the first is made in R and the others in
+    // one more record, which changes places with R when it is better.
+    std::optional<TRez> Rx;
+    ZadnjaPoprecna zadnjaX;
     for (std::size_t i = 0; i < odabiri.size(); ++i) {
         const auto isti = [&](const Odabir& o) { return o.IsteSipke(odabiri[i]); };
         if (std::any_of(odabiri.begin(), odabiri.begin() + i, isti))
             continue;
-        TRez Rx = OcjenaOdabira(U, R, ovojnice, odabiri[i]);
-        if (!najbolji || Bolji(Rx, *najbolji))
-            najbolji = std::move(Rx);
+        if (i == 0) {
+            OcjenaOdabira(U, R, ovojnice, odabiri[i], zadnja);
+            continue;
+        }
+        if (!Rx) {
+            Rx = R;
+            zadnjaX = zadnja;
+        }
+        OcjenaOdabira(U, *Rx, ovojnice, odabiri[i], zadnjaX);
+        if (Bolji(*Rx, R)) {
+            std::swap(R, *Rx);
+            std::swap(zadnja, zadnjaX);
+        }
     }
-    R = std::move(*najbolji);
 }
 
 } // namespace
