@@ -336,50 +336,56 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
     ProvjeriAritmetiku();
 
     // Each turn of the outer loop rewrites every figure it depends on, so the arrangement of a
-    // diameter stepped back to is the one already found for it.
+    // diameter stepped back to is the one already found for it. The turns alternate between R
+    // and one more record, so that the last turn's stays at hand.
     int fiMax = Promjeri.back();
-    std::optional<TRez> prethodni;
+    std::optional<TRez> drugi;
+    TRez* tekuci = &R;
+    TRez* prethodni = nullptr;
     for (;;) {
-        R.fiMax = fiMax;
-        R.fiSpone = 8;
-        R.fiDonja = std::min(16, fiMax);
-        R.nRed1 = 2;
-        R.nRed2 = 0;
-        R.nDonja = 2;
-        R.fiGornja = 12;
-        UnutarnjaPetlja(U, R, ovojnice ? &*ovojnice : nullptr);
+        TRez& T = *tekuci;
+        T.fiMax = fiMax;
+        T.fiSpone = 8;
+        T.fiDonja = std::min(16, fiMax);
+        T.nRed1 = 2;
+        T.nRed2 = 0;
+        T.nDonja = 2;
+        T.fiGornja = 12;
+        UnutarnjaPetlja(U, T, ovojnice ? &*ovojnice : nullptr);
 
-        if (R.Dvostruko)
-            DodajUpozorenje(R, "Presjek je dvostruko armiran (muEd > muLim) – razmotrite veću "
+        if (T.Dvostruko)
+            DodajUpozorenje(T, "Presjek je dvostruko armiran (muEd > muLim) – razmotrite veću "
                                "visinu presjeka.");
-        if (R.AsDonja > R.AsMax)
-            DodajUpozorenje(R, "Donja armatura premašuje As,max = 0,04·Ac!");
+        if (T.AsDonja > T.AsMax)
+            DodajUpozorenje(T, "Donja armatura premašuje As,max = 0,04·Ac!");
         // Bars that could not be placed carry nothing, whatever their area.
-        R.SavijanjeOK = !(R.AsReq - 1e-6 > R.AsDonja || R.AsDonja > R.AsMax ||
-                          R.As2Req - 1e-6 > R.AsGornja || R.DonjaNeStane || R.GornjaNeStane);
-        R.PoprecnaOK = DijagonaleNose(R) && RazmakUzLezajNosi(R);
-        Sidrenje(U, R);
+        T.SavijanjeOK = !(T.AsReq - 1e-6 > T.AsDonja || T.AsDonja > T.AsMax ||
+                          T.As2Req - 1e-6 > T.AsGornja || T.DonjaNeStane || T.GornjaNeStane);
+        T.PoprecnaOK = DijagonaleNose(T) && RazmakUzLezajNosi(T);
+        Sidrenje(U, T);
         ProvjeriAritmetiku();
 
-        if (R.DonjaNeStane && prethodni) {
-            R = std::move(*prethodni);
+        if (T.DonjaNeStane && prethodni) {
+            tekuci = prethodni;
             break;
         }
-        if (R.SidrenjeOK || R.DonjaNeStane || R.fiDonja <= 16)
+        if (T.SidrenjeOK || T.DonjaNeStane || T.fiDonja <= 16)
             break;
-        if (prethodni)
-            std::swap(R, *prethodni);
-        else
-            prethodni = R;
+        if (!drugi)
+            drugi = R;
+        prethodni = tekuci;
+        tekuci = tekuci == &R ? &*drugi : &R;
         int manji = 0;
         for (auto it = Promjeri.rbegin(); it != Promjeri.rend(); ++it) {
-            if (*it < prethodni->fiDonja) {
+            if (*it < T.fiDonja) {
                 manji = *it;
                 break;
             }
         }
         fiMax = manji;
     }
+    if (tekuci != &R)
+        R = std::move(*tekuci);
     // The stirrups are placed once, for the arrangement kept.
     RasporedSpona(U, R);
 
