@@ -291,9 +291,15 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice)
     }
 
     // An evaluation rewrites every figure of a pass, so the first is made in R and the others in
-    // one more record, which changes places with R when it is better.
-    std::optional<TRez> Rx;
-    ZadnjaPoprecna zadnjaX;
+    // one more record; the better of the two is kept, each with the shear its figures hold.
+    struct Ocjena {
+        TRez* R;
+        ZadnjaPoprecna* zadnja;
+    };
+    std::optional<TRez> drugi;
+    ZadnjaPoprecna zadnjaDrugog;
+    Ocjena najbolja{&R, &zadnja};
+    Ocjena druga{nullptr, &zadnjaDrugog};
     for (std::size_t i = 0; i < odabiri.size(); ++i) {
         const auto isti = [&](const Odabir& o) { return o.IsteSipke(odabiri[i]); };
         if (std::any_of(odabiri.begin(), odabiri.begin() + i, isti))
@@ -302,16 +308,17 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice)
             OcjenaOdabira(U, R, ovojnice, odabiri[i], zadnja);
             continue;
         }
-        if (!Rx) {
-            Rx = R;
-            zadnjaX = zadnja;
+        if (!drugi) {
+            drugi = R;
+            zadnjaDrugog = zadnja;
+            druga.R = &*drugi;
         }
-        OcjenaOdabira(U, *Rx, ovojnice, odabiri[i], zadnjaX);
-        if (Bolji(*Rx, R)) {
-            std::swap(R, *Rx);
-            std::swap(zadnja, zadnjaX);
-        }
+        OcjenaOdabira(U, *druga.R, ovojnice, odabiri[i], *druga.zadnja);
+        if (Bolji(*druga.R, *najbolja.R))
+            std::swap(najbolja, druga);
     }
+    if (najbolja.R != &R)
+        R = std::move(*najbolja.R);
 }
 
 } // namespace
