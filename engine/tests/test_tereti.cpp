@@ -1,4 +1,5 @@
 // Extra loads through the design, the rules and the summary.
+#include "Otisak.h"
 #include "Primjeri.h"
 
 #include "engine/Greska.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -28,6 +30,26 @@ TTeret Dio(TDjelovanje d, double w, double a, double b) {
 }
 constexpr auto G = TDjelovanje::G;
 constexpr auto Q = TDjelovanje::Q;
+
+// A valid beam with one to twelve forces and part loads, drawn with a generator whose numbers are
+// the same on every standard library.
+TUlaz PonovljivaGredaSTeretima(std::mt19937& gen) {
+    auto u = [&](double a, double b) { return a + (b - a) * (double(gen()) / 4294967296.0); };
+    auto i = [&](int a, int b) { return a + int(gen() % uint32_t(b - a + 1)); };
+    TUlaz U = test::SlucajnaGreda(u, i);
+    const int n = i(1, 12);
+    for (int k = 0; k < n; ++k) {
+        const TDjelovanje d = i(0, 1) == 0 ? G : Q;
+        const double a = u(0, U.Lsv);
+        if (i(0, 1) == 0) {
+            U.tereti.push_back(Sila(d, u(1, 200), a));
+        } else {
+            const double w = u(1, 60);
+            U.tereti.push_back(Dio(d, w, a / 2, a / 2 + u(0.5, 1) * (U.Lsv - a / 2)));
+        }
+    }
+    return U;
+}
 
 } // namespace
 
@@ -391,6 +413,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "Opterećenje 2: kraj b mora biti veći od a i najviše svijetli raspon Lsv.", 1,
                       "b"}),
     [](const auto& info) { return std::string(info.param.ime); });
+
+// Random loaded beams are designed as before the design's passes reused their figures: every
+// field of each result, bit for bit, against a fingerprint taken from that design.
+TEST(ProracunSTeretima, SlucajneGredeIsteKaoPrije) {
+    std::mt19937 gen(23);
+    test::Otisak o;
+    for (int n = 0; n < 1000; ++n) {
+        const TUlaz U = PonovljivaGredaSTeretima(gen);
+        ASSERT_NO_THROW(ProvjeriUlaz(U)) << n;
+        const TRez R = Proracunaj(U);
+        test::DodajRezultat(o, R);
+        o.Sve(R.RA, R.RB, R.xMEd, R.KProgiba);
+    }
+    EXPECT_EQ(o.h, 0xa02fe21fe15fdc02ull);
+}
 
 TEST(Sazetak, TeretiIMjestoNajvecegMomenta) {
     const TUlaz U = Zadani([](TUlaz& U) { U.tereti = {Sila(G, 50, 2.0), Dio(Q, 10, 1.0, 4.0)}; });
