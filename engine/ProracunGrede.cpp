@@ -182,9 +182,9 @@ void PostaviOdabir(TRez& R, const Odabir& o) {
     R.fiSpone = o.fiSpone;
 }
 
-// The shear of a pass depends on its bars only through the depth and the bottom area, and every
-// figure of it but the stirrup an evaluation sets stays in R until the next shear: a pass that
-// repeats the last pair keeps them and adds again the warnings they gave.
+// The shear depends on the bars only through the depth and the bottom area, and its figures stay
+// in R until the next shear, but for the stirrup an evaluation sets: a pass that repeats the last
+// pair keeps them, takes the stirrup back and adds again the warnings they gave.
 struct ZadnjaPoprecna {
     bool izracunata = false;
     double d = 0;
@@ -206,6 +206,7 @@ void Poprecna(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice, Zadnja
     const std::size_t prije = R.Upozorenja.size();
     PoprecnaSila(U, R, ovojnice);
     ProvjeriAritmetiku();
+    // past the CR LF that joined them to the bars' warnings
     const std::size_t pocetak = prije == 0 || prije == R.Upozorenja.size() ? prije : prije + 2;
     zadnja.izracunata = true;
     zadnja.d = R.d;
@@ -291,7 +292,7 @@ void UnutarnjaPetlja(const TUlaz& U, TRez& R, const TOvojnicePoprecne* ovojnice)
     }
 
     // An evaluation rewrites every figure of a pass, so the first is made in R and the others in
-    // one more record; the better of the two is kept, each with the shear its figures hold.
+    // one more record; the two change roles when the other is better, each with its last shear.
     struct Ocjena {
         TRez* R;
         ZadnjaPoprecna* zadnja;
@@ -342,9 +343,9 @@ void ProracunGrede(const TUlaz& U, TRez& R) {
         ovojnice = DjelovanjaSTeretima(U, R);
     ProvjeriAritmetiku();
 
-    // Each turn of the outer loop rewrites every figure it depends on, so the arrangement of a
-    // diameter stepped back to is the one already found for it. The turns alternate between R
-    // and one more record, so that the last turn's stays at hand.
+    // A turn depends on nothing but its largest diameter and the figures fixed above: it rewrites
+    // every other figure it reads. So the arrangement stepped back to is the one that turn already
+    // found; the turns alternate between R and one more record to keep it at hand.
     int fiMax = Promjeri.back();
     std::optional<TRez> drugi;
     TRez* tekuci = &R;
