@@ -2,6 +2,7 @@
 
 #include "drawing/EmfRisac.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/PamcenoMjerenje.h"
 #include "foundation/ZapisDatoteke.h"
 
 #include <QBuffer>
@@ -92,7 +93,7 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj) {
 
 std::string EmfSlikeQt(const TSnimljenaSlika& slika) {
     OsigurajAplikaciju();
-    const std::vector<uint8_t> emf = EmfSlike(slika, TQtMjerenjeTeksta{});
+    const std::vector<uint8_t> emf = EmfSlike(slika, QtMjerenje());
     return std::string(emf.begin(), emf.end());
 }
 
