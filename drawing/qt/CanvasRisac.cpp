@@ -1,5 +1,6 @@
 #include "drawing/qt/CanvasRisac.h"
 
+#include "drawing/qt/PamcenoMjerenje.h"
 #include "markup/Tekst.h"
 
 #include <QFontMetricsF>
@@ -149,7 +150,7 @@ void TCanvasRisac::Tekst(int x, int y, const std::string& tekst, int Poravnanje,
         return;
     const std::u16string s = PretvoriTekst(tekst);
     const QFont font = NapraviFont(visina, podebljano);
-    const TVelicinaTeksta v = VelicinaTeksta(Mjerenje.Izmjeri(s, visina, podebljano));
+    const TVelicinaTeksta v = VelicinaTeksta(QtMjerenje().Izmjeri(s, visina, podebljano));
     const TTocka o = IshodisteTeksta(x, y, Poravnanje, okomito, v);
     const double uspon = QFontMetricsF(font).ascent();
 

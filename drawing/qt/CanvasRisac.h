@@ -44,7 +44,6 @@ class TCanvasRisac : public TRisac {
   private:
     void PrimijeniOlovku();
     void PrimijeniIspunu(bool ispuna);
-    TQtMjerenjeTeksta Mjerenje;
 };
 
 } // namespace trabion

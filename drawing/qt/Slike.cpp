@@ -2,6 +2,7 @@
 
 #include "drawing/EmfRisac.h"
 #include "drawing/qt/CanvasRisac.h"
+#include "drawing/qt/PamcenoMjerenje.h"
 #include "foundation/ZapisDatoteke.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <png.h>
+#include <vector>
 
 namespace trabion {
 
@@ -92,7 +94,7 @@ void CrtajSliku(QPainter& p, const TSnimljenaSlika& slika, const QRectF& cilj) {
 
 std::string EmfSlikeQt(const TSnimljenaSlika& slika) {
     OsigurajAplikaciju();
-    const std::vector<uint8_t> emf = EmfSlike(slika, TQtMjerenjeTeksta{});
+    const std::vector<uint8_t> emf = EmfSlike(slika, QtMjerenje());
     return std::string(emf.begin(), emf.end());
 }
 
@@ -107,7 +109,11 @@ QImage SlikaUImage(const TSnimljenaSlika& slika) {
 }
 
 QByteArray PngSlike(const TSnimljenaSlika& slika) {
-    const QImage img = SlikaUImage(slika).convertToFormat(QImage::Format_RGB888);
+    const QImage img = SlikaUImage(slika);
+    // Each row's 0xffRRGGBB pixels as R, G, B bytes, one row at a time: the same bytes Qt's
+    // conversion of the whole picture gave, without a second picture and the threads Qt
+    // starts to convert it.
+    std::vector<png_byte> red(std::size_t(img.width()) * 3);
     QByteArray bajtovi;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -125,8 +131,17 @@ QByteArray PngSlike(const TSnimljenaSlika& slika) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, RazinaPng);
     png_write_info(png, info);
-    for (int y = 0; y < img.height(); ++y)
-        png_write_row(png, img.constScanLine(y));
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* piksel = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        png_byte* b = red.data();
+        for (const QRgb* kraj = piksel + img.width(); piksel != kraj; ++piksel, b += 3) {
+            const QRgb p = *piksel;
+            b[0] = png_byte(qRed(p));
+            b[1] = png_byte(qGreen(p));
+            b[2] = png_byte(qBlue(p));
+        }
+        png_write_row(png, red.data());
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bajtovi;

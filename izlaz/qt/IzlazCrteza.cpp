@@ -3,8 +3,8 @@
 #include "drawing/EmfRisac.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
-#include "drawing/qt/CanvasRisac.h"
 #include "drawing/qt/ListMjerila.h"
+#include "drawing/qt/PamcenoMjerenje.h"
 #include "drawing/qt/PdfNacrta.h"
 #include "drawing/qt/Slike.h"
 
@@ -17,7 +17,7 @@ namespace {
 // The EMF texts are measured with Qt's fonts, which need the application object.
 void SpremiEmfQt(const TSnimljenaSlika& slika, const std::string& put) {
     OsigurajAplikaciju();
-    SpremiEmf(slika, TQtMjerenjeTeksta{}, put);
+    SpremiEmf(slika, QtMjerenje(), put);
 }
 
 TNatpisLista NatpisJedneGrede(const TUlaz& U, char separator) {
