@@ -206,11 +206,18 @@ class TCitac {
         return true;
     }
 
-    void KljucKorijenaJe(const std::string& ime) {
-        KljucKorijena = NemaKljuca;
+  public:
+    static int KljucVrha(std::string_view ime) {
+        int kljuc = NemaKljuca;
         for (int k = 0; k < BrojKljucevaVrha; ++k)
             if (ime == ImeKljuca(k))
-                KljucKorijena = k;
+                kljuc = k;
+        return kljuc;
+    }
+
+  private:
+    void KljucKorijenaJe(const std::string& ime) {
+        KljucKorijena = KljucVrha(ime);
         if (KljucKorijena == NemaKljuca)
             Odbij("Nepoznat ključ \"" + ZaPoruku(ime) + "\" u datoteci projekta.");
         if (VideniKljucevi & (1u << KljucKorijena))
@@ -475,6 +482,10 @@ struct TBrojacRedaka {
 };
 
 } // namespace
+
+bool KljucProjekta(std::string_view ime) {
+    return TCitac::KljucVrha(ime) != -1;
+}
 
 std::string RedakIStupac(std::string_view tekst, std::size_t i) {
     TBrojacRedaka brojac{i};

@@ -59,8 +59,11 @@ TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
                       const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
 
-// Whether the text has the top-level key "format" (before any syntax error): what a project file
-// is told apart by from a JSON object of input fields.
+// Whether a project file's object has the key.
+bool KljucProjekta(std::string_view ime);
+// Whether the text has the top-level key "format" (before any syntax error, and before a
+// top-level key that neither a project file nor an object of input fields has): what a project
+// file is told apart by from a JSON object of input fields.
 bool ImaKljucFormata(std::string_view tekst);
 // The same of the file `put`, read only as far as the key; throws GreskaDatoteke.
 bool ImaKljucFormataDatoteke(const std::string& put);
