@@ -2,9 +2,11 @@
 
 #include "projekt/CsvUlaza.h"
 #include "projekt/DatotekaProjekta.h"
+#include "projekt/RedPozicija.h"
 #include "projekt/TablicaRezultata.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace trabion {
 
@@ -23,6 +25,27 @@ void DodajOznaku(TPregledSerije& pregled, const std::string& oznaka) {
 
 namespace {
 
+// citaj(red) reads and designs the positions into `red` on a thread of its own, while this one
+// hands them to `gotova`.
+template <class Citaj> void UDvijeNiti(const Citaj& citaj, const TGotovaPozicija& gotova) {
+    TRedPozicija red;
+    std::thread nit([&] {
+        try {
+            citaj(red);
+            red.Zavrsi(nullptr);
+        } catch (...) {
+            red.Zavrsi(std::current_exception());
+        }
+    });
+    try {
+        red.Predaj(gotova);
+    } catch (...) {
+        nit.join();
+        throw;
+    }
+    nit.join();
+}
+
 // `citaj` reads the positions (CitajPozicije or CitajPozicijeDatoteke), once to check and once to
 // design.
 template <class Citaj>
@@ -31,12 +54,17 @@ void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPo
     TPregledSerije pregled;
     pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
     pocni(pregled);
-    TPozicijaProjekta P;
-    citaj([&](const TUlaz& U, std::size_t broj) {
-        P.Ulaz = U;
-        ProracunajPoziciju(P);
-        gotova(P, Gdje("Pozicija", broj, U.Oznaka));
-    });
+    UDvijeNiti(
+        [&](TRedPozicija& red) {
+            citaj([&](const TUlaz& U, std::size_t broj) {
+                red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
+                    P.Ulaz = U;
+                    ProracunajPoziciju(P);
+                    gdje = Gdje("Pozicija", broj, U.Oznaka);
+                });
+            });
+        },
+        gotova);
 }
 
 } // namespace
@@ -58,18 +86,23 @@ void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,
     TPregledSerije pregled;
     CitajCsvUlaza(tekst, [&](const TRedCsv& r) { DodajOznaku(pregled, r.Ulaz.Oznaka); });
     pocni(pregled);
-    TPozicijaProjekta P;
-    CitajCsvUlaza(tekst, [&](const TRedCsv& r) {
-        P.Ulaz = r.Ulaz;
-        if (r.Greska.empty()) {
-            ProracunajPoziciju(P);
-        } else {
-            P.Rez = TRez{};
-            P.Stanje = StanjePozicije::NeispravanUlaz;
-            P.Poruka = r.Greska;
-        }
-        gotova(P, Gdje("Red", r.Red, r.Ulaz.Oznaka));
-    });
+    UDvijeNiti(
+        [&](TRedPozicija& red) {
+            CitajCsvUlaza(tekst, [&](const TRedCsv& r) {
+                red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
+                    P.Ulaz = r.Ulaz;
+                    if (r.Greska.empty()) {
+                        ProracunajPoziciju(P);
+                    } else {
+                        P.Rez = TRez{};
+                        P.Stanje = StanjePozicije::NeispravanUlaz;
+                        P.Poruka = r.Greska;
+                    }
+                    gdje = Gdje("Red", r.Red, r.Ulaz.Oznaka);
+                });
+            });
+        },
+        gotova);
 }
 
 } // namespace trabion
