@@ -53,6 +53,7 @@ class TCitac {
     }
 
     TPodaciProjekta Podaci;
+    OznakeProvjerene Provjerene = OznakeProvjerene::Ne;
 
     bool null() { return Vrijednost({}); }
     bool boolean(bool b) {
@@ -369,7 +370,7 @@ class TCitac {
         }
         if (!Greska.empty())
             Odbij(OpisPozicije() + ": " + Greska);
-        if (Oznake.Dodaj(U.Oznaka))
+        if (Provjerene == OznakeProvjerene::Ne && Oznake.Dodaj(U.Oznaka))
             if (const std::size_t prva = PrvaSOznakom(U.Oznaka))
                 Odbij(OpisPozicije() + ": oznaku već ima pozicija " + std::to_string(prva) + ".");
         if (ZaglavljeProvjereno())
@@ -494,12 +495,14 @@ std::string RedakIStupac(std::string_view tekst, std::size_t i) {
 }
 
 TPodaciProjekta CitajPozicije(std::string_view tekst,
-                              const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+                              const std::function<void(const TUlaz&, std::size_t)>& pozicija,
+                              OznakeProvjerene provjerene) {
     const TCitac::Citaj citaj = [tekst](TCitac& c) {
         Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &c);
     };
     TCitac citac(
         citaj, [tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
+    citac.Provjerene = provjerene;
     citaj(citac);
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
@@ -516,7 +519,8 @@ TProjekt CitajProjekt(std::string_view tekst) {
 
 TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
-                      const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+                      const std::function<void(const TUlaz&, std::size_t)>& pozicija,
+                      OznakeProvjerene provjerene) {
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     const TCitac::Citaj citaj = [&put](TCitac& c) {
         TBlokovi blokovi(put);
@@ -539,6 +543,7 @@ CitajPozicijeDatoteke(const std::string& put,
             return brojac.Mjesto();
         },
         pozicija);
+    citac.Provjerene = provjerene;
     citaj(citac);
     return citac.Podaci;
 }

@@ -47,17 +47,22 @@ std::string TekstProjekta(const TProjekt& projekt);
 // Throws GreskaUlaza as described above. Each position is checked by the input rules
 // (NijeProracunata or NeispravanUlaz); none is designed.
 TProjekt CitajProjekt(std::string_view tekst);
+// Whether the marks were found unrepeated by an earlier reading of the same text, so that this
+// one need not remember them.
+enum class OznakeProvjerene : bool { Ne, Da };
 // The streaming form for a batch: calls `pozicija` with each position's input and number (from
 // 1) in file order, as soon as it is read, and returns the project's data. A file error met after
 // some positions throws after they were passed on.
 TPodaciProjekta CitajPozicije(std::string_view tekst,
-                              const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+                              const std::function<void(const TUlaz&, std::size_t broj)>& pozicija,
+                              OznakeProvjerene provjerene = OznakeProvjerene::Ne);
 
 // The same from the file `put`, read a block at a time so that it is never held whole; throws
 // GreskaDatoteke when it cannot be read.
 TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
-                      const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+                      const std::function<void(const TUlaz&, std::size_t broj)>& pozicija,
+                      OznakeProvjerene provjerene = OznakeProvjerene::Ne);
 
 // Whether a project file's object has the key.
 bool KljucProjekta(std::string_view ime);

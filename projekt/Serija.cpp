@@ -52,17 +52,20 @@ template <class Citaj>
 void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPozicija& gotova) {
     // A first reading that designs nothing: a file that breaks at its end gives no output.
     TPregledSerije pregled;
-    pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
+    pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); },
+                           OznakeProvjerene::Ne);
     pocni(pregled);
     UDvijeNiti(
         [&](TRedPozicija& red) {
-            citaj([&](const TUlaz& U, std::size_t broj) {
-                red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
-                    P.Ulaz = U;
-                    ProracunajPoziciju(P);
-                    gdje = Gdje("Pozicija", broj, U.Oznaka);
-                });
-            });
+            citaj(
+                [&](const TUlaz& U, std::size_t broj) {
+                    red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
+                        P.Ulaz = U;
+                        ProracunajPoziciju(P);
+                        gdje = Gdje("Pozicija", broj, U.Oznaka);
+                    });
+                },
+                OznakeProvjerene::Da);
         },
         gotova);
 }
@@ -71,14 +74,16 @@ void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPo
 
 void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
                        const TGotovaPozicija& gotova) {
-    Proracunaj([tekst](const auto& pozicija) { return CitajPozicije(tekst, pozicija); }, pocni,
-               gotova);
+    Proracunaj([tekst](const auto& pozicija,
+                       OznakeProvjerene p) { return CitajPozicije(tekst, pozicija, p); },
+               pocni, gotova);
 }
 
 void ProracunajDatotekuProjekta(const std::string& put, const TPocetakSerije& pocni,
                                 const TGotovaPozicija& gotova) {
-    Proracunaj([&put](const auto& pozicija) { return CitajPozicijeDatoteke(put, pozicija); }, pocni,
-               gotova);
+    Proracunaj([&put](const auto& pozicija,
+                      OznakeProvjerene p) { return CitajPozicijeDatoteke(put, pozicija, p); },
+               pocni, gotova);
 }
 
 void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,

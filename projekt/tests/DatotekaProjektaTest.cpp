@@ -355,3 +355,14 @@ TEST(DatotekaProjekta, SpremanjeIUcitavanje) {
     EXPECT_THROW(UcitajProjekt((mapa / "nema.trabion").string()), GreskaDatoteke);
     std::filesystem::remove_all(mapa);
 }
+
+// A reading after one that found the marks unrepeated does not remember them again.
+TEST(DatotekaProjekta, DrugoCitanjeNePamtiOznake) {
+    const std::string tekst = Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "A"})");
+    std::size_t procitano = 0;
+    const auto broji = [&](const TUlaz&, std::size_t) { ++procitano; };
+    EXPECT_THROW(CitajPozicije(tekst, broji), GreskaUlaza);
+    procitano = 0;
+    CitajPozicije(tekst, broji, OznakeProvjerene::Da);
+    EXPECT_EQ(procitano, 2u);
+}
