@@ -1,6 +1,7 @@
 // The batch: 10 000 positions of a project file designed one after another, with the results
 // as CSV rows, as table lines and as JSON lines (designs per second in items_per_second), from
-// the text held whole and, as trabion-cli reads it, from the file.
+// the text held whole and, as trabion-cli reads it, from the file. The batch designs on a second
+// thread: the time is the wall's, the CPU time the whole process's.
 #include "projekt/Serija.h"
 #include "engine/Tablice.h"
 #include "foundation/ZapisDatoteke.h"
@@ -52,23 +53,26 @@ template <class F> void Serija(benchmark::State& state, F izlaz) {
 static void BM_Serija_Csv(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta& P) { return RedCsv(P, ','); });
 }
-BENCHMARK(BM_Serija_Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Serija_Csv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void BM_Serija_Tablica(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta& P) { return RedTablice(P, '.'); });
 }
-BENCHMARK(BM_Serija_Tablica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Serija_Tablica)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void BM_Serija_Json(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta& P) { return JsonLinija(P.Ulaz, P.Rez); });
 }
-BENCHMARK(BM_Serija_Json)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Serija_Json)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The reading and the design alone, for comparison.
 static void BM_Serija_BezIzlaza(benchmark::State& state) {
     Serija(state, [](const TPozicijaProjekta&) { return std::string(); });
 }
-BENCHMARK(BM_Serija_BezIzlaza)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Serija_BezIzlaza)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The batch's own way: the project read from its file a block at a time, each row written into
 // one buffer kept from row to row.
@@ -98,14 +102,20 @@ static void BM_SerijaIzDatoteke_Csv(benchmark::State& state) {
         DodajRedCsv(red, P, ',');
     });
 }
-BENCHMARK(BM_SerijaIzDatoteke_Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerijaIzDatoteke_Csv)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 static void BM_SerijaIzDatoteke_Json(benchmark::State& state) {
     SerijaIzDatoteke(state, [](std::string& red, const TPozicijaProjekta& P) {
         DodajJsonLiniju(red, P.Ulaz, P.Rez);
     });
 }
-BENCHMARK(BM_SerijaIzDatoteke_Json)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerijaIzDatoteke_Json)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The JSON line of one design alone.
 static void BM_JsonLinija(benchmark::State& state) {

@@ -1,9 +1,11 @@
 #include "cli/UlaznaDatoteka.h"
 
 #include "engine/Greska.h"
+#include "engine/PoljaUlaza.h"
 #include "engine/Tablice.h"
 #include "engine/Ulaz.h"
 #include "projekt/BlokoviDatoteke.h"
+#include "projekt/CitanjePolja.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/Tereti.h"
 
@@ -22,7 +24,9 @@ using Json = nlohmann::ordered_json;
 // The events of the file's object: each scalar field kept as the text it would be typed as, the
 // extra loads built as a tree, any other value only passed over, so that a big value costs no
 // memory. Errors of the file's syntax and keys given twice are found as the parser meets them;
-// the values' errors wait for the end of the file, the first of them in the file's order.
+// the values' errors wait for the end of the file, the first of them in the file's order. A field
+// of no such name ends the reading at its value unless a value's error came before it, so that a
+// big value in it is not read through.
 class TCitacPolja {
   public:
     explicit TCitacPolja(const std::string& put) : put_(put) {}
@@ -59,6 +63,7 @@ class TCitacPolja {
                 throw GreskaUlaza("Polje " + ZaPoruku(kljuc) + " je navedeno dvaput u datoteci " +
                                   put_ + ".");
             kljucVrha_ = kljuc;
+            nepoznat_ = !Greska && !UTeretima() && !NadjiPolje(kljuc);
         } else if (UTeretima() && otvoreno_ == 3 && !kljuceviTereta_.insert(kljuc).second) {
             OdbijDvaput(tereta_ - 1, kljuc);
         }
@@ -95,6 +100,8 @@ class TCitacPolja {
             else
                 Neispravna();
         }
+        if (otvoreno_ == 1 && nepoznat_)
+            OdbijNepoznato();
         return true;
     }
 
@@ -115,6 +122,8 @@ class TCitacPolja {
             gradnja_.push_back(&tereti_);
         } else if (otvoreno_ == 1) {
             Neispravna(); // passed over
+            if (nepoznat_)
+                OdbijNepoznato();
         }
         ++otvoreno_;
         return true;
@@ -135,6 +144,14 @@ class TCitacPolja {
         return true;
     }
 
+    // The value of a field of no such name just met, with the message the field would get at the
+    // end of the file.
+    void OdbijNepoznato() const {
+        if (Greska)
+            throw *Greska;
+        ProvjeriImePolja(kljucVrha_);
+    }
+
     void Neispravna() {
         if (!Greska)
             Greska = GreskaUlaza("Neispravna vrijednost polja " + ZaPoruku(kljucVrha_) +
@@ -145,6 +162,7 @@ class TCitacPolja {
     int otvoreno_ = 0; // arrays and objects open
     std::set<std::string> kljuceviVrha_, kljuceviTereta_;
     std::string kljucVrha_;
+    bool nepoznat_ = false;  // the field of kljucVrha_ has no such name, and no error came before
     std::size_t tereta_ = 0; // the loads' objects so far
     Json tereti_;
     std::vector<Json*> gradnja_; // the loads' tree as it is built, the innermost value last

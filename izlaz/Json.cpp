@@ -4,7 +4,9 @@
 #include "projekt/Tereti.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
@@ -240,7 +242,21 @@ struct TTekst {
             return;
         }
         char broj[64];
-        s.append(broj, nlohmann::detail::to_chars(broj, broj + sizeof broj, x));
+        s.append(broj, CijeliIliKratki(broj, broj + sizeof broj, x));
+    }
+
+    // The library writes a whole number below 10^15 as its digits and ".0": its shortest digits
+    // are the number's own, as no shorter decimal lies within half a unit of it. Nearly half the
+    // numbers of a design are whole, so they are written without the library's search.
+    static char* CijeliIliKratki(char* prvi, char* kraj, double x) {
+        if (!(std::fabs(x) < 1e15 && std::trunc(x) == x))
+            return nlohmann::detail::to_chars(prvi, kraj, x);
+        if (std::signbit(x))
+            *prvi++ = '-';
+        prvi = std::to_chars(prvi, kraj, std::uint64_t(std::fabs(x))).ptr;
+        *prvi++ = '.';
+        *prvi++ = '0';
+        return prvi;
     }
     void Pisi(int32_t x) { s += std::to_string(x); }
     void Pisi(uint8_t x) { s += std::to_string(x); }

@@ -7,10 +7,14 @@
 
 namespace trabion {
 
+void ProvjeriImePolja(const std::string& ime) {
+    if (!NadjiPolje(ime))
+        throw GreskaUlaza("Nepoznato polje: " + ZaPoruku(ime));
+}
+
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova) {
     for (const auto& [ime, vrijednost] : polja)
-        if (!NadjiPolje(ime))
-            throw GreskaUlaza("Nepoznato polje: " + ZaPoruku(ime));
+        ProvjeriImePolja(ime);
 
     TUlaz U = osnova;
     // In the window's order, each value stored as soon as it is read: a label can depend on the

@@ -13,5 +13,7 @@ namespace trabion {
 // then checked by the input rules. Throws GreskaUlaza with the
 // window's message on bad input.
 TUlaz CitajPolja(const std::map<std::string, std::string>& polja, const TUlaz& osnova);
+// Throws GreskaUlaza, as CitajPolja does, when no input field has the name.
+void ProvjeriImePolja(const std::string& ime);
 
 } // namespace trabion

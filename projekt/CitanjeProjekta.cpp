@@ -6,6 +6,7 @@
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "projekt/BlokoviDatoteke.h"
+#include "projekt/OtisciOznaka.h"
 #include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
 
@@ -16,7 +17,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,13 +44,16 @@ class TCitac {
 
     // `mjesto` gives "redak R, stupac S" of a byte of the text.
     using Mjesto = std::function<std::string(std::size_t)>;
+    // `citaj` hands the whole text to a reader's events, again when a mark's repeat is confirmed.
+    using Citaj = std::function<void(TCitac&)>;
 
-    TCitac(Mjesto mjesto, const Pozivatelj& pozicija)
-        : MjestoUTekstu(std::move(mjesto)), Pozicija(pozicija) {
+    TCitac(const Citaj& citaj, Mjesto mjesto, const Pozivatelj& pozicija)
+        : CitajPonovo(citaj), MjestoUTekstu(std::move(mjesto)), Pozicija(pozicija) {
         ZadaniUlaz(Zadano);
     }
 
     TPodaciProjekta Podaci;
+    OznakeProvjerene Provjerene = OznakeProvjerene::Ne;
 
     bool null() { return Vrijednost({}); }
     bool boolean(bool b) {
@@ -204,11 +207,18 @@ class TCitac {
         return true;
     }
 
-    void KljucKorijenaJe(const std::string& ime) {
-        KljucKorijena = NemaKljuca;
+  public:
+    static int KljucVrha(std::string_view ime) {
+        int kljuc = NemaKljuca;
         for (int k = 0; k < BrojKljucevaVrha; ++k)
             if (ime == ImeKljuca(k))
-                KljucKorijena = k;
+                kljuc = k;
+        return kljuc;
+    }
+
+  private:
+    void KljucKorijenaJe(const std::string& ime) {
+        KljucKorijena = KljucVrha(ime);
         if (KljucKorijena == NemaKljuca)
             Odbij("Nepoznat ključ \"" + ZaPoruku(ime) + "\" u datoteci projekta.");
         if (VideniKljucevi & (1u << KljucKorijena))
@@ -351,15 +361,36 @@ class TCitac {
     }
 
     void ZavrsiPoziciju() {
+        if (Trazena) {
+            if (Broj == DoBroja)
+                throw TNadjena{0};
+            if (U.Oznaka == *Trazena)
+                throw TNadjena{Broj};
+            return;
+        }
         if (!Greska.empty())
             Odbij(OpisPozicije() + ": " + Greska);
-        const auto [it, nova] = Oznake.emplace(U.Oznaka, Broj);
-        if (!nova)
-            Odbij(OpisPozicije() + ": oznaku već ima pozicija " + std::to_string(it->second) + ".");
+        if (Provjerene == OznakeProvjerene::Ne && Oznake.Dodaj(U.Oznaka))
+            if (const std::size_t prva = PrvaSOznakom(U.Oznaka))
+                Odbij(OpisPozicije() + ": oznaku već ima pozicija " + std::to_string(prva) + ".");
         if (ZaglavljeProvjereno())
             Pozicija(U, Broj);
         else
             Cekaju.emplace_back(U, Broj);
+    }
+
+    // The first of the positions before this one that has the mark, read again; 0 when the
+    // fingerprints only happened to match.
+    std::size_t PrvaSOznakom(const std::string& oznaka) const {
+        TCitac trazi(CitajPonovo, MjestoUTekstu, Pozicija);
+        trazi.Trazena = &oznaka;
+        trazi.DoBroja = Broj;
+        try {
+            CitajPonovo(trazi);
+        } catch (const TNadjena& n) {
+            return n.Broj;
+        }
+        return 0;
     }
 
     std::string OpisPozicije() const {
@@ -390,15 +421,23 @@ class TCitac {
         Gotovo = true;
     }
 
+    const Citaj& CitajPonovo;
     Mjesto MjestoUTekstu;
     const Pozivatelj& Pozicija;
+    // A reading again that looks for the first position with the mark `Trazena` before DoBroja,
+    // and stops with it.
+    struct TNadjena {
+        std::size_t Broj;
+    };
+    const std::string* Trazena = nullptr;
+    std::size_t DoBroja = 0;
     TUlaz Zadano;
     int Dubina = 0;
     bool Gotovo = false;
     int KljucKorijena = NemaKljuca;
     unsigned VideniKljucevi = 0;
     std::vector<std::pair<TUlaz, std::size_t>> Cekaju;
-    std::unordered_map<std::string, std::size_t> Oznake;
+    TOtisciOznaka Oznake;
     // the position being read
     std::size_t Broj = 0;
     TUlaz U;
@@ -445,6 +484,10 @@ struct TBrojacRedaka {
 
 } // namespace
 
+bool KljucProjekta(std::string_view ime) {
+    return TCitac::KljucVrha(ime) != -1;
+}
+
 std::string RedakIStupac(std::string_view tekst, std::size_t i) {
     TBrojacRedaka brojac{i};
     brojac.Dodaj(tekst);
@@ -452,9 +495,15 @@ std::string RedakIStupac(std::string_view tekst, std::size_t i) {
 }
 
 TPodaciProjekta CitajPozicije(std::string_view tekst,
-                              const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
-    TCitac citac([tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
-    Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &citac);
+                              const std::function<void(const TUlaz&, std::size_t)>& pozicija,
+                              OznakeProvjerene provjerene) {
+    const TCitac::Citaj citaj = [tekst](TCitac& c) {
+        Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &c);
+    };
+    TCitac citac(
+        citaj, [tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
+    citac.Provjerene = provjerene;
+    citaj(citac);
     // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
     if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
         citac.Neispravno(nul);
@@ -470,9 +519,18 @@ TProjekt CitajProjekt(std::string_view tekst) {
 
 TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
-                      const std::function<void(const TUlaz&, std::size_t)>& pozicija) {
+                      const std::function<void(const TUlaz&, std::size_t)>& pozicija,
+                      OznakeProvjerene provjerene) {
+    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
+    const TCitac::Citaj citaj = [&put](TCitac& c) {
+        TBlokovi blokovi(put);
+        Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &c);
+        if (blokovi.ZadnjiNul())
+            c.Neispravno(blokovi.Predano() - 1);
+    };
     // A message's place is counted only when there is one, reading the file again.
     TCitac citac(
+        citaj,
         [&put](std::size_t i) {
             TBrojacRedaka brojac{i};
             TCitacDatoteke ponovo(put);
@@ -485,11 +543,8 @@ CitajPozicijeDatoteke(const std::string& put,
             return brojac.Mjesto();
         },
         pozicija);
-    TBlokovi blokovi(put);
-    Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &citac);
-    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
-    if (blokovi.ZadnjiNul())
-        citac.Neispravno(blokovi.Predano() - 1);
+    citac.Provjerene = provjerene;
+    citaj(citac);
     return citac.Podaci;
 }
 

@@ -47,20 +47,28 @@ std::string TekstProjekta(const TProjekt& projekt);
 // Throws GreskaUlaza as described above. Each position is checked by the input rules
 // (NijeProracunata or NeispravanUlaz); none is designed.
 TProjekt CitajProjekt(std::string_view tekst);
+// Whether the marks were found unrepeated by an earlier reading of the same text, so that this
+// one need not remember them.
+enum class OznakeProvjerene : bool { Ne, Da };
 // The streaming form for a batch: calls `pozicija` with each position's input and number (from
 // 1) in file order, as soon as it is read, and returns the project's data. A file error met after
 // some positions throws after they were passed on.
 TPodaciProjekta CitajPozicije(std::string_view tekst,
-                              const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+                              const std::function<void(const TUlaz&, std::size_t broj)>& pozicija,
+                              OznakeProvjerene provjerene = OznakeProvjerene::Ne);
 
 // The same from the file `put`, read a block at a time so that it is never held whole; throws
 // GreskaDatoteke when it cannot be read.
 TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
-                      const std::function<void(const TUlaz&, std::size_t broj)>& pozicija);
+                      const std::function<void(const TUlaz&, std::size_t broj)>& pozicija,
+                      OznakeProvjerene provjerene = OznakeProvjerene::Ne);
 
-// Whether the text has the top-level key "format" (before any syntax error): what a project file
-// is told apart by from a JSON object of input fields.
+// Whether a project file's object has the key.
+bool KljucProjekta(std::string_view ime);
+// Whether the text has the top-level key "format" (before any syntax error, and before a
+// top-level key that neither a project file nor an object of input fields has): what a project
+// file is told apart by from a JSON object of input fields.
 bool ImaKljucFormata(std::string_view tekst);
 // The same of the file `put`, read only as far as the key; throws GreskaDatoteke.
 bool ImaKljucFormataDatoteke(const std::string& put);

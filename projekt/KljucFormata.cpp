@@ -1,5 +1,6 @@
 // What tells a project file apart from a JSON object of input fields: its top-level key "format",
 // found without reading the rest.
+#include "engine/PoljaUlaza.h"
 #include "projekt/BlokoviDatoteke.h"
 #include "projekt/DatotekaProjekta.h"
 
@@ -12,12 +13,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Stops at the top-level key "format".
+// Stops at the top-level key "format", or at one neither kind of file has: whatever follows, such
+// a file is refused at that key, as the object of input fields it starts as.
 struct TCitacFormata {
     bool Nadjen = false;
+    bool Stani = false;
     int dubina = 0;
 
-    bool Dalje() const { return !Nadjen; }
+    bool Dalje() const { return !Nadjen && !Stani; }
     bool null() { return Dalje(); }
     bool boolean(bool) { return Dalje(); }
     bool number_integer(int64_t) { return Dalje(); }
@@ -42,8 +45,11 @@ struct TCitacFormata {
         return true;
     }
     bool key(std::string& k) {
-        Nadjen = dubina == 1 && k == "format";
-        return true;
+        if (dubina != 1)
+            return true;
+        Nadjen = k == "format";
+        Stani = !KljucProjekta(k) && k != "tereti" && !NadjiPolje(k);
+        return Dalje();
     }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
 };

@@ -2,9 +2,11 @@
 
 #include "projekt/CsvUlaza.h"
 #include "projekt/DatotekaProjekta.h"
+#include "projekt/RedPozicija.h"
 #include "projekt/TablicaRezultata.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace trabion {
 
@@ -23,34 +25,65 @@ void DodajOznaku(TPregledSerije& pregled, const std::string& oznaka) {
 
 namespace {
 
+// citaj(red) reads and designs the positions into `red` on a thread of its own, while this one
+// hands them to `gotova`.
+template <class Citaj> void UDvijeNiti(const Citaj& citaj, const TGotovaPozicija& gotova) {
+    TRedPozicija red;
+    std::thread nit([&] {
+        try {
+            citaj(red);
+            red.Zavrsi(nullptr);
+        } catch (...) {
+            red.Zavrsi(std::current_exception());
+        }
+    });
+    try {
+        red.Predaj(gotova);
+    } catch (...) {
+        nit.join();
+        throw;
+    }
+    nit.join();
+}
+
 // `citaj` reads the positions (CitajPozicije or CitajPozicijeDatoteke), once to check and once to
 // design.
 template <class Citaj>
 void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPozicija& gotova) {
     // A first reading that designs nothing: a file that breaks at its end gives no output.
     TPregledSerije pregled;
-    pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); });
+    pregled.Podaci = citaj([&](const TUlaz& U, std::size_t) { DodajOznaku(pregled, U.Oznaka); },
+                           OznakeProvjerene::Ne);
     pocni(pregled);
-    TPozicijaProjekta P;
-    citaj([&](const TUlaz& U, std::size_t broj) {
-        P.Ulaz = U;
-        ProracunajPoziciju(P);
-        gotova(P, Gdje("Pozicija", broj, U.Oznaka));
-    });
+    UDvijeNiti(
+        [&](TRedPozicija& red) {
+            citaj(
+                [&](const TUlaz& U, std::size_t broj) {
+                    red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
+                        P.Ulaz = U;
+                        ProracunajPoziciju(P);
+                        gdje = Gdje("Pozicija", broj, U.Oznaka);
+                    });
+                },
+                OznakeProvjerene::Da);
+        },
+        gotova);
 }
 
 } // namespace
 
 void ProracunajProjekt(std::string_view tekst, const TPocetakSerije& pocni,
                        const TGotovaPozicija& gotova) {
-    Proracunaj([tekst](const auto& pozicija) { return CitajPozicije(tekst, pozicija); }, pocni,
-               gotova);
+    Proracunaj([tekst](const auto& pozicija,
+                       OznakeProvjerene p) { return CitajPozicije(tekst, pozicija, p); },
+               pocni, gotova);
 }
 
 void ProracunajDatotekuProjekta(const std::string& put, const TPocetakSerije& pocni,
                                 const TGotovaPozicija& gotova) {
-    Proracunaj([&put](const auto& pozicija) { return CitajPozicijeDatoteke(put, pozicija); }, pocni,
-               gotova);
+    Proracunaj([&put](const auto& pozicija,
+                      OznakeProvjerene p) { return CitajPozicijeDatoteke(put, pozicija, p); },
+               pocni, gotova);
 }
 
 void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,
@@ -58,18 +91,23 @@ void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,
     TPregledSerije pregled;
     CitajCsvUlaza(tekst, [&](const TRedCsv& r) { DodajOznaku(pregled, r.Ulaz.Oznaka); });
     pocni(pregled);
-    TPozicijaProjekta P;
-    CitajCsvUlaza(tekst, [&](const TRedCsv& r) {
-        P.Ulaz = r.Ulaz;
-        if (r.Greska.empty()) {
-            ProracunajPoziciju(P);
-        } else {
-            P.Rez = TRez{};
-            P.Stanje = StanjePozicije::NeispravanUlaz;
-            P.Poruka = r.Greska;
-        }
-        gotova(P, Gdje("Red", r.Red, r.Ulaz.Oznaka));
-    });
+    UDvijeNiti(
+        [&](TRedPozicija& red) {
+            CitajCsvUlaza(tekst, [&](const TRedCsv& r) {
+                red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
+                    P.Ulaz = r.Ulaz;
+                    if (r.Greska.empty()) {
+                        ProracunajPoziciju(P);
+                    } else {
+                        P.Rez = TRez{};
+                        P.Stanje = StanjePozicije::NeispravanUlaz;
+                        P.Poruka = r.Greska;
+                    }
+                    gdje = Gdje("Red", r.Red, r.Ulaz.Oznaka);
+                });
+            });
+        },
+        gotova);
 }
 
 } // namespace trabion

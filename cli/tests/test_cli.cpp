@@ -344,13 +344,32 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
   "verzija": 1,
   "pozicije": [{"Oznaka": "A"},, ]})");
     const PrivremenaDatoteka dugoPolje("dugo.json", "{\"" + std::string(60, 'D') + "\": [1]}");
-    // a big value is passed over, not kept: the file's syntax and keys still come first
+    // a field of no such name ends the reading at its value, before the file's later syntax and
+    // keys; a big value in a known field is passed over, not kept, and they still come first
     std::string niz = R"({"Lsv": 5, "Nepoznato": [)";
     for (int i = 0; i < 200000; ++i)
         niz += "[0, {\"a\": 1}],";
     const PrivremenaDatoteka velikNiz("velikniz.json", niz + R"(0], "g": 1})");
     const PrivremenaDatoteka nizPaGreska("nizgreska.json", niz + "0], \"g\": 1,}");
     const PrivremenaDatoteka nizPaDvaput("nizdvaput.json", niz + "0], \"Lsv\": 1}");
+    const PrivremenaDatoteka nizBezKraja("nizbezkraja.json", niz);
+    const PrivremenaDatoteka nepoznatPaGreska("nepoznatgreska.json",
+                                              R"({"Dubina": 3, "Lsv": null, "g": 1,})");
+    const PrivremenaDatoteka greskaPaNepoznat("greskanepoznat.json",
+                                              R"({"Lsv": null, "Dubina": 3, "g": 1})");
+    const PrivremenaDatoteka greskaPaNiz("greskaniz.json",
+                                         R"({"Lsv": null, "Nepoznato": [[1], 2], "g": 1,})");
+    // a project is told by its key "format" only up to a key neither kind of file has
+    const PrivremenaDatoteka projektPaNepoznat(
+        "projektnepoznat.json",
+        R"({"format": "trabion-projekt", "verzija": 1, "autor": [1], "pozicije": []})");
+    const PrivremenaDatoteka nepoznatPaProjekt(
+        "nepoznatprojekt.json",
+        R"({"autor": [1], "format": "trabion-projekt", "verzija": 1, "pozicije": []})");
+    std::string poznatNiz = R"({"Lsv": [)";
+    for (int i = 0; i < 200000; ++i)
+        poznatNiz += "[0, {\"a\": 1}],";
+    const PrivremenaDatoteka poznatNizPaGreska("poznatniz.json", poznatNiz + "0], \"g\": 1,}");
     const PrivremenaDatoteka nulaPolje("null.json", R"({"Lsv": null})");
     const PrivremenaDatoteka teretiObjekt("teretiobj.json", R"({"tereti": {"a": 1}})");
     const PrivremenaDatoteka samoNiz("niz.json", "[1]");
@@ -401,9 +420,27 @@ TEST(TrabionCli, NeispravnaUlaznaDatoteka) {
              {"--ulaz " + velikNiz.Argument(),
               "Neispravna vrijednost polja Nepoznato u datoteci " + velikNiz.put.string() + ".\n"},
              {"--ulaz " + nizPaGreska.Argument(),
-              "Datoteka " + nizPaGreska.put.string() + " nije ispravan JSON.\n"},
+              "Neispravna vrijednost polja Nepoznato u datoteci " + nizPaGreska.put.string() +
+                  ".\n"},
              {"--ulaz " + nizPaDvaput.Argument(),
-              "Polje Lsv je navedeno dvaput u datoteci " + nizPaDvaput.put.string() + ".\n"},
+              "Neispravna vrijednost polja Nepoznato u datoteci " + nizPaDvaput.put.string() +
+                  ".\n"},
+             {"--ulaz " + nizBezKraja.Argument(),
+              "Neispravna vrijednost polja Nepoznato u datoteci " + nizBezKraja.put.string() +
+                  ".\n"},
+             {"--ulaz " + nepoznatPaGreska.Argument(), "Nepoznato polje: Dubina\n"},
+             {"--ulaz " + greskaPaNepoznat.Argument(),
+              "Neispravna vrijednost polja Lsv u datoteci " + greskaPaNepoznat.put.string() +
+                  ".\n"},
+             {"--ulaz " + greskaPaNiz.Argument(),
+              "Datoteka " + greskaPaNiz.put.string() + " nije ispravan JSON.\n"},
+             {"--ulaz " + projektPaNepoznat.Argument(),
+              "Nepoznat ključ \"autor\" u datoteci projekta.\n"},
+             {"--ulaz " + nepoznatPaProjekt.Argument(),
+              "Neispravna vrijednost polja autor u datoteci " + nepoznatPaProjekt.put.string() +
+                  ".\n"},
+             {"--ulaz " + poznatNizPaGreska.Argument(),
+              "Datoteka " + poznatNizPaGreska.put.string() + " nije ispravan JSON.\n"},
              {"--ulaz " + nulaPolje.Argument(),
               "Neispravna vrijednost polja Lsv u datoteci " + nulaPolje.put.string() + ".\n"},
              {"--ulaz " + teretiObjekt.Argument(),

@@ -45,6 +45,27 @@ TEST(JsonLinija, EqualsTheLibrarysDumpOfTheSameObject) {
 
 // The input is written field by field: it must be the library's dump of JsonUlaza, whatever the
 // mark, the numbers and the extra loads.
+// Whole numbers, written without the library's search, as the library writes them: small ones,
+// both sides of 2^52, 2^53 and 10^15, and whole numbers with many trailing zeros.
+TEST(JsonLinija, WholeNumbersAsTheLibraryWritesThem) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TRez R;
+    for (int i = -20000; i <= 20000; ++i)
+        R.xSpona.push_back(i);
+    for (const double granica : {0x1p52, 0x1p53, 1e15, 1e14, 1e16})
+        for (int i = -300; i <= 300; ++i)
+            R.xSpona.push_back(std::nextafter(granica, 0.0) + i);
+    for (double p = 1; p < 1e17; p *= 10)
+        for (const double m : {1.0, 7.0, 123.0, 999.0, 4503599.0, 123456789.0})
+            for (const double znak : {1.0, -1.0})
+                R.xSpona.push_back(znak * m * p);
+    R.xSpona.push_back(-0.0);
+    const std::string linija = JsonLinija(U, R);
+    EXPECT_NE(linija.find("\"xSpona\":" + nlohmann::json(R.xSpona).dump() + ","),
+              std::string::npos);
+}
+
 TEST(JsonLinija, UlazJeJsonUlaza) {
     TUlaz U;
     ZadaniUlaz(U);

@@ -294,6 +294,17 @@ TEST(DatotekaProjekta, CitanjeDatotekePoBlokovima) {
         EXPECT_EQ(PorukaDatoteke(los), Poruka(los)) << mjesto;
         EXPECT_NE(Poruka(los).find("redak"), std::string::npos) << mjesto;
     }
+
+    // a mark repeated far from its first use: the first position found by reading again
+    TProjekt ponovljen = projekt;
+    TUlaz U = projekt.Pozicije[1].Ulaz;
+    U.Oznaka = "P 7";
+    ponovljen.Pozicije.push_back(NovaPozicija(U));
+    const std::string poruka = "Pozicija " + std::to_string(ponovljen.Pozicije.size()) +
+                               " (P 7): oznaku već ima pozicija " +
+                               std::to_string(projekt.Pozicije.size() - 1500 + 8) + ".";
+    EXPECT_EQ(Poruka(TekstProjekta(ponovljen)), poruka);
+    EXPECT_EQ(PorukaDatoteke(TekstProjekta(ponovljen)), poruka);
 }
 
 // Values the input rules reject are the user's work: the position opens, marked, every value
@@ -343,4 +354,15 @@ TEST(DatotekaProjekta, SpremanjeIUcitavanje) {
     EXPECT_THROW(UcitajProjekt("/dev/null"), GreskaDatoteke);
     EXPECT_THROW(UcitajProjekt((mapa / "nema.trabion").string()), GreskaDatoteke);
     std::filesystem::remove_all(mapa);
+}
+
+// A reading after one that found the marks unrepeated does not remember them again.
+TEST(DatotekaProjekta, DrugoCitanjeNePamtiOznake) {
+    const std::string tekst = Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "A"})");
+    std::size_t procitano = 0;
+    const auto broji = [&](const TUlaz&, std::size_t) { ++procitano; };
+    EXPECT_THROW(CitajPozicije(tekst, broji), GreskaUlaza);
+    procitano = 0;
+    CitajPozicije(tekst, broji, OznakeProvjerene::Da);
+    EXPECT_EQ(procitano, 2u);
 }

@@ -12,7 +12,7 @@ using namespace trabion;
 
 namespace {
 
-std::string Projekt(const std::string& pozicije) {
+std::string TekstSerije(const std::string& pozicije) {
     return R"({"format": "trabion-projekt", "verzija": 1, "naziv": "Kat 4", "pozicije": [)" +
            pozicije + "]}";
 }
@@ -34,7 +34,7 @@ TEST(Serija, AProjectFileIsCheckedWholeBeforeTheFirstPosition) {
          {std::string(R"({"Oznaka": "P3", "Lsv": "x"})"), std::string(R"({"Oznaka": "P3",)"),
           std::string(R"({"Oznaka": "P1"})")}) {
         TZapis z;
-        const std::string tekst = Projekt(R"({"Oznaka": "P1"}, {"Oznaka": "P2"}, )" + kraj);
+        const std::string tekst = TekstSerije(R"({"Oznaka": "P1"}, {"Oznaka": "P2"}, )" + kraj);
         EXPECT_THROW(ProracunajProjekt(tekst, z.Pocni(), z.Gotova()), GreskaUlaza) << kraj;
         EXPECT_TRUE(z.pocetci.empty()) << kraj;
         EXPECT_TRUE(z.gdje.empty()) << kraj;
@@ -44,8 +44,8 @@ TEST(Serija, AProjectFileIsCheckedWholeBeforeTheFirstPosition) {
 TEST(Serija, TheOverviewComesFirstWithTheNameAndTheWidestMark) {
     TZapis z;
     ProracunajProjekt(
-        Projekt(R"({"Oznaka": "P1"}, {"Oznaka": "Greda uz stubište 12345", "dg": -5})"), z.Pocni(),
-        z.Gotova());
+        TekstSerije(R"({"Oznaka": "P1"}, {"Oznaka": "Greda uz stubište 12345", "dg": -5})"),
+        z.Pocni(), z.Gotova());
     ASSERT_EQ(z.pocetci.size(), 1u);
     EXPECT_EQ(z.pocetci[0].Podaci.Naziv, "Kat 4");
     EXPECT_EQ(z.pocetci[0].SirinaOznake, SirinaStupcaOznake("Greda uz stubište 12345"));
