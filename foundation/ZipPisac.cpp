@@ -92,7 +92,16 @@ void TSazimanje::Zavrsi() {
     Tjeraj(Z_FINISH);
 }
 
-TZipPisac::TZipPisac(TDioSadrzaja izlaz) : izlaz_(std::move(izlaz)) {}
+void TSazimanje::Ispocetka() {
+    if (deflateReset(&z_->z) != Z_OK)
+        throw std::runtime_error("Sažimanje nije uspjelo.");
+    crc_ = uint32_t(crc32(0, nullptr, 0));
+    velicina_ = 0;
+    sazeto_ = 0;
+}
+
+TZipPisac::TZipPisac(TDioSadrzaja izlaz)
+    : izlaz_(std::move(izlaz)), sazimanje_([this](std::string_view dio) { sazeto_ += dio; }) {}
 
 void TZipPisac::Pisi(std::string_view dio) {
     izlaz_(dio);
@@ -100,11 +109,11 @@ void TZipPisac::Pisi(std::string_view dio) {
 }
 
 void TZipPisac::Dodaj(std::string_view ime, std::string_view sadrzaj) {
-    std::string sazeto;
-    TSazimanje s([&](std::string_view dio) { sazeto += dio; });
-    s.Dodaj(sadrzaj);
-    s.Zavrsi();
-    DodajSazeto(ime, s, [&](const TDioSadrzaja& dio) { dio(sazeto); });
+    sazeto_.clear();
+    sazimanje_.Ispocetka();
+    sazimanje_.Dodaj(sadrzaj);
+    sazimanje_.Zavrsi();
+    DodajSazeto(ime, sazimanje_, [&](const TDioSadrzaja& dio) { dio(sazeto_); });
 }
 
 void TZipPisac::DodajSazeto(std::string_view ime, const TSazimanje& s,

@@ -25,8 +25,10 @@ class TSazimanje {
     TSazimanje& operator=(const TSazimanje&) = delete;
 
     void Dodaj(std::string_view podaci);
-    // Ends the deflate stream; nothing may be added after.
+    // Ends the deflate stream; nothing may be added after but a new stream.
     void Zavrsi();
+    // A new stream to the same output, reusing the old one's memory.
+    void Ispocetka();
 
     uint32_t Crc() const { return crc_; }
     uint64_t Velicina() const { return velicina_; }
@@ -64,6 +66,8 @@ class TZipPisac {
     TDioSadrzaja izlaz_;
     uint64_t pomak_ = 0;
     std::vector<TUnos> unosi_;
+    std::string sazeto_;   // the entry being added
+    TSazimanje sazimanje_; // into sazeto_; one for all entries, as a new one costs 400 kB
 
     void Pisi(std::string_view dio);
 };
