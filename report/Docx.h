@@ -2,6 +2,7 @@
 // embedded pictures) that is then written as an Office Open XML package.
 #pragma once
 
+#include "foundation/ZapisDatoteke.h"
 #include "report/WordOsnova.h"
 
 #include <memory>
@@ -128,7 +129,7 @@ std::string DocxFooterXml();
 // The document part in pieces, for a body written block by block: what comes before the first
 // block, one block, what comes after the last.
 std::string DocxPocetakDokumenta();
-std::string DocxBlok(const TDocxDokument& doc, const TDocxBlok& b);
+void DocxBlok(const TDocxDokument& doc, const TDocxBlok& b, const TDioSadrzaja& dio);
 std::string DocxKrajDokumenta(const TDocxDokument& doc);
 // The name of picture `id` in the package.
 std::string DocxImeSlike(const TDocxDokument& doc, int id);

@@ -17,7 +17,7 @@ void TDocxPaket::Slika(const TDocxDokument& doc, int id, std::string_view podaci
 void TDocxPaket::Blok(const TDocxDokument& doc, const TDocxBlok& b) {
     if (spremljen_)
         throw std::logic_error("Paket .docx je već spremljen.");
-    xml_.Dodaj(DocxBlok(doc, b));
+    DocxBlok(doc, b, [this](std::string_view dio) { xml_.Dodaj(dio); });
 }
 
 void TDocxPaket::Spremi(const TDocxDokument& doc, const std::string& put) {

@@ -7,7 +7,6 @@
 #include "report/Izgled.h"
 #include "report/Jedinice.h"
 
-#include <sstream>
 #include <string_view>
 
 namespace trabion {
@@ -59,18 +58,14 @@ class TPisacDokumenta {
     }
 
     // One body element as text, the same bytes it has inside the whole part.
-    std::string Blok(const TDocxBlok& b) {
-        pugi::xml_document d;
-        pugi::xml_node body = d.append_child("w:body");
+    void Blok(const TDocxBlok& b, const TDioSadrzaja& dio) {
         if (b.Tablica >= 0)
-            TablicaXml(body, doc_.Tablice[size_t(b.Tablica)],
-                       [this](pugi::xml_node tc, const TDocxOdlomak& o) { Odlomak(tc, o, true); });
-        else
-            Odlomak(body, b.Odlomak, false);
-        std::ostringstream s;
-        for (pugi::xml_node n : body.children())
-            n.print(s, "", pugi::format_raw);
-        return s.str();
+            return TablicaXml(
+                doc_.Tablice[size_t(b.Tablica)],
+                [this](pugi::xml_node tc, const TDocxOdlomak& o) { Odlomak(tc, o, true); }, dio);
+        pugi::xml_document d;
+        Odlomak(d, b.Odlomak, false);
+        Ispisi(d.first_child(), dio);
     }
 
   private:
@@ -198,8 +193,8 @@ std::string DocxPocetakDokumenta() {
     return OkvirTeksta(TDocxDokument{}).first;
 }
 
-std::string DocxBlok(const TDocxDokument& doc, const TDocxBlok& b) {
-    return TPisacDokumenta(doc).Blok(b);
+void DocxBlok(const TDocxDokument& doc, const TDocxBlok& b, const TDioSadrzaja& dio) {
+    TPisacDokumenta(doc).Blok(b, dio);
 }
 
 std::string DocxKrajDokumenta(const TDocxDokument& doc) {
@@ -209,7 +204,7 @@ std::string DocxKrajDokumenta(const TDocxDokument& doc) {
 std::string DocxDocumentXml(const TDocxDokument& doc) {
     std::string xml = DocxPocetakDokumenta();
     for (const TDocxBlok& b : doc.Tijelo)
-        xml += DocxBlok(doc, b);
+        DocxBlok(doc, b, [&](std::string_view dio) { xml += dio; });
     return xml + DocxKrajDokumenta(doc);
 }
 
