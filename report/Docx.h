@@ -65,9 +65,12 @@ struct TDocxBlok {
 
 struct TDocxDokument {
     std::vector<TDocxBlok> Tijelo;
-    std::vector<TDocxTablica> Tablice;
+    std::vector<TDocxTablica> Tablice; // from id PrvaTablica on
+    int PrvaTablica = 0;               // those before it are written out and gone
     std::vector<TDocxSlika> Slike;
     bool BrojeviStranica = false; // "stranica N od M" in every page's footer
+
+    const TDocxTablica& Tablica(int id) const { return Tablice[size_t(id - PrvaTablica)]; }
 };
 
 class TDocxPaket;

@@ -61,7 +61,7 @@ class TPisacDokumenta {
     void Blok(const TDocxBlok& b, const TDioSadrzaja& dio) {
         if (b.Tablica >= 0)
             return TablicaXml(
-                doc_.Tablice[size_t(b.Tablica)],
+                doc_.Tablica(b.Tablica),
                 [this](pugi::xml_node tc, const TDocxOdlomak& o) { Odlomak(tc, o, true); }, dio);
         pugi::xml_document d;
         Odlomak(d, b.Odlomak, false);

@@ -49,12 +49,9 @@ void TDocxWord::DocumentsAdd() {
     Otvori();
 }
 
-// A table written out is emptied: it has no rows.
 TDocxTablica& TDocxWord::Tablica(int id) {
     ProvjeriTablicu(id);
-    TDocxTablica& t = doc_.Tablice[size_t(id)];
-    Provjeri(t.Redaka > 0, "Tablica je već zapisana u datoteku.");
-    return t;
+    return doc_.Tablice[size_t(id - doc_.PrvaTablica)];
 }
 
 TDocxSlika& TDocxWord::Slika(int id) {
@@ -144,15 +141,15 @@ void TDocxWord::InsertBreak(int vrsta) {
 }
 
 // Typing goes on only in the body's last paragraph and in tables: what is before that paragraph
-// is written out, with its tables.
+// is written out, with every table so far.
 void TDocxWord::IspisiStranice() {
     const auto zadnji = doc_.Tijelo.end() - 1;
-    for (auto b = doc_.Tijelo.begin(); b != zadnji; ++b) {
+    for (auto b = doc_.Tijelo.begin(); b != zadnji; ++b)
         paket_->Blok(doc_, *b);
-        if (b->Tablica >= 0)
-            doc_.Tablice[size_t(b->Tablica)] = TDocxTablica{};
-    }
     doc_.Tijelo.erase(doc_.Tijelo.begin(), zadnji);
+    doc_.PrvaTablica += int(doc_.Tablice.size());
+    doc_.Tablice.clear();
+    ZaboraviTablice(doc_.PrvaTablica);
 }
 
 void TDocxWord::Spremi(const std::string& put) {

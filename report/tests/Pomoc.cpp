@@ -121,7 +121,7 @@ std::vector<std::string> Tijelo(const TDocxDokument& d, bool kurziv) {
     std::vector<std::string> linije;
     for (const TDocxBlok& b : d.Tijelo) {
         if (b.Tablica >= 0) {
-            const TDocxTablica& t = d.Tablice[size_t(b.Tablica)];
+            const TDocxTablica& t = d.Tablica(b.Tablica);
             linije.push_back("TABLICA " + std::to_string(t.Redaka) + "x" +
                              std::to_string(t.Stupaca));
             continue;
