@@ -1,6 +1,6 @@
 // The whole calculation report of the default beam: typed into the .docx model, then zipped
-// into the package in memory, without pictures and with the section and sheet EMF pictures that
-// trabion-cli and the window embed.
+// into the package (written to /dev/null, which takes it directly), without pictures and with the
+// section and sheet EMF pictures that trabion-cli and the window embed.
 #include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
 #include "drawing/qt/Slike.h"
@@ -41,9 +41,7 @@ static void BM_Izvjestaj_paket(benchmark::State& state) {
     for (auto _ : state) {
         TDocxWord word;
         IzvjestajUWord(word, z.U, z.R, {}, ',');
-        const std::string paket = DocxPaket(word.Dokument());
-        benchmark::DoNotOptimize(paket.data());
-        state.counters["bajtova"] = double(paket.size());
+        word.Spremi("/dev/null");
     }
 }
 BENCHMARK(BM_Izvjestaj_paket);
@@ -55,9 +53,7 @@ static void BM_Izvjestaj_paket_sa_slikama(benchmark::State& state) {
     for (auto _ : state) {
         TDocxWord word;
         IzvjestajUWord(word, z.U, z.R, {&presjek, &nacrt}, ',');
-        const std::string paket = DocxPaket(word.Dokument());
-        benchmark::DoNotOptimize(paket.data());
-        state.counters["bajtova"] = double(paket.size());
+        word.Spremi("/dev/null");
     }
 }
 BENCHMARK(BM_Izvjestaj_paket_sa_slikama);

@@ -2,8 +2,10 @@
 // embedded pictures) that is then written as an Office Open XML package.
 #pragma once
 
+#include "foundation/ZapisDatoteke.h"
 #include "report/WordOsnova.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +47,7 @@ struct TDocxTablica {
     int RasponCelije(int redak, int stupac) const { return Raspon[Indeks(redak, stupac, Stupaca)]; }
 };
 
-// An embedded picture: the file's bytes, its kind and the displayed size.
+// An embedded picture: the file's bytes (none once written out), its kind and the displayed size.
 struct TDocxSlika {
     std::string Nastavak; // "emf" or "png"
     std::string Podaci;
@@ -62,16 +64,29 @@ struct TDocxBlok {
 
 struct TDocxDokument {
     std::vector<TDocxBlok> Tijelo;
-    std::vector<TDocxTablica> Tablice;
+    std::vector<TDocxTablica> Tablice; // from id PrvaTablica on
+    int PrvaTablica = 0;               // those before it are written out and gone
     std::vector<TDocxSlika> Slike;
     bool BrojeviStranica = false; // "stranica N od M" in every page's footer
+
+    const TDocxTablica& Tablica(int id) const { return Tablice[size_t(id - PrvaTablica)]; }
 };
+
+class TDocxPaket;
 
 class TDocxWord : public TWordOsnova {
   public:
+    TDocxWord();
+    ~TDocxWord() override;
+
+    // Documents added after this are written out as they are typed: each picture as it comes,
+    // the body up to each page break typed in it, so that only the page being typed is held.
+    // Dokument() then holds only what is not written yet, and a written table cannot change.
+    void PisiUsput() { usput_ = true; }
     const TDocxDokument& Dokument() const { return doc_; }
     // The document as a .docx file, written whole or not at all (GreskaDatoteke on failure).
-    void Spremi(const std::string& put) const;
+    // A document written out as it was typed can be saved once.
+    void Spremi(const std::string& put);
     // Numbers the pages of the document typed (after the typing: a new document has none).
     void NumerirajStranice() { doc_.BrojeviStranica = true; }
 
@@ -98,6 +113,10 @@ class TDocxWord : public TWordOsnova {
 
   private:
     TDocxDokument doc_;
+    bool usput_ = false;
+    std::unique_ptr<TDocxPaket> paket_; // where the document is written out as it is typed
+
+    void IspisiStranice();
 
     // The selection's paragraph: the last of the body, or of the cell selected last.
     TDocxOdlomak& Tekuci();
@@ -109,10 +128,15 @@ class TDocxWord : public TWordOsnova {
 std::string DocxDocumentXml(const TDocxDokument& doc);
 std::string DocxStylesXml();
 std::string DocxFooterXml();
-// The package parts in archive order: name and content.
+// The document part in pieces, for a body written block by block: what comes before the first
+// block, one block, what comes after the last.
+std::string DocxPocetakDokumenta();
+void DocxBlok(const TDocxDokument& doc, const TDocxBlok& b, const TDioSadrzaja& dio);
+std::string DocxKrajDokumenta(const TDocxDokument& doc);
+// The name of picture `id` in the package.
+std::string DocxImeSlike(const TDocxDokument& doc, int id);
+// The parts besides the document and its pictures, in archive order: name and content.
 std::vector<std::pair<std::string, std::string>> DocxDijelovi(const TDocxDokument& doc);
-// The whole .docx package in memory.
-std::string DocxPaket(const TDocxDokument& doc);
 // Column widths in twentieths of a point: the content's natural widths, shrunk to the text
 // width of the page where they do not fit.
 std::vector<int> SirineStupaca(const TDocxTablica& t);

@@ -1,5 +1,5 @@
 // The package's parts around the document: styles, footer, content types and relationships,
-// and the list of parts in archive order.
+// the pictures' names, and the list of parts in archive order.
 #include "report/Docx.h"
 
 #include "report/DocxXml.h"
@@ -140,25 +140,25 @@ std::string Veze(const std::vector<TVeza>& veze) {
 
 } // namespace
 
-// The package parts in the order they go into the archive: name and content.
+std::string DocxImeSlike(const TDocxDokument& doc, int id) {
+    return "word/media/slika" + std::to_string(id + 1) + "." + doc.Slike[size_t(id)].Nastavak;
+}
+
 std::vector<std::pair<std::string, std::string>> DocxDijelovi(const TDocxDokument& doc) {
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     std::vector<TVeza> vezeDokumenta = {{"rIdStilovi", rel + "styles", "styles.xml"}};
     std::vector<std::pair<std::string, std::string>> dijelovi = {
         {"[Content_Types].xml", ContentTypes(doc.BrojeviStranica)},
         {"_rels/.rels", Veze({{"rId1", rel + "officeDocument", "word/document.xml"}})},
-        {"word/document.xml", DocxDocumentXml(doc)},
         {"word/styles.xml", DocxStylesXml()},
     };
     if (doc.BrojeviStranica) {
         vezeDokumenta.push_back({IdPodnozja, rel + "footer", "footer1.xml"});
         dijelovi.emplace_back("word/footer1.xml", DocxFooterXml());
     }
-    for (size_t i = 0; i < doc.Slike.size(); ++i) {
-        const std::string ime = "media/slika" + std::to_string(i + 1) + "." + doc.Slike[i].Nastavak;
-        vezeDokumenta.push_back({"rIdSlika" + std::to_string(i + 1), rel + "image", ime});
-        dijelovi.emplace_back("word/" + ime, doc.Slike[i].Podaci);
-    }
+    for (size_t i = 0; i < doc.Slike.size(); ++i)
+        vezeDokumenta.push_back({"rIdSlika" + std::to_string(i + 1), rel + "image",
+                                 DocxImeSlike(doc, int(i)).substr(5)}); // after "word/"
     dijelovi.emplace_back("word/_rels/document.xml.rels", Veze(vezeDokumenta));
     return dijelovi;
 }

@@ -1,91 +1,44 @@
-// The .docx package: the parts zipped in memory, then written whole or not at all.
-#include "report/Docx.h"
+#include "report/DocxPaket.h"
 
-#include "foundation/ZapisDatoteke.h"
-
-#include <memory>
 #include <stdexcept>
-#include <zip.h>
 
 namespace trabion {
 
-namespace {
-
-// Fixed modification time, so the same report gives the same bytes.
-constexpr time_t VrijemeDijelova = 1577836800; // 2020-01-01
-
-// libzip deflates at level 9 by default; 6 packs the sheet picture in a third of the time for a
-// file a few per cent larger.
-constexpr zip_uint32_t RazinaSazimanja = 6;
-
-[[noreturn]] void Greska(const char* sto, zip_error_t* e) {
-    const std::string poruka =
-        std::string("Paket .docx se ne može složiti (") + sto + "): " + zip_error_strerror(e);
-    zip_error_fini(e);
-    throw std::runtime_error(poruka);
+TDocxPaket::TDocxPaket()
+    : zip_([this](std::string_view dio) { arhiva_.Dodaj(dio); }),
+      xml_([this](std::string_view dio) { dokument_.Dodaj(dio); }) {
+    xml_.Dodaj(DocxPocetakDokumenta());
 }
 
-} // namespace
+void TDocxPaket::Slika(const TDocxDokument& doc, int id, std::string_view podaci) {
+    zip_.Dodaj(DocxImeSlike(doc, id), podaci);
+}
 
-std::string DocxPaket(const TDocxDokument& doc) {
-    // libzip reads the part buffers only in zip_close: they live until the end of this scope.
-    const auto dijelovi = DocxDijelovi(doc);
+void TDocxPaket::Blok(const TDocxDokument& doc, const TDocxBlok& b) {
+    if (spremljen_)
+        throw std::logic_error("Paket .docx je već spremljen.");
+    DocxBlok(doc, b, [this](std::string_view dio) { xml_.Dodaj(dio); });
+}
 
-    zip_error_t e;
-    zip_error_init(&e);
-    zip_source_t* izvor = zip_source_buffer_create(nullptr, 0, 0, &e);
-    if (!izvor)
-        Greska("spremnik", &e);
-    zip_t* z = zip_open_from_source(izvor, ZIP_TRUNCATE, &e);
-    if (!z) {
-        zip_source_free(izvor);
-        Greska("otvaranje", &e);
-    }
-    zip_source_keep(izvor); // the archive's bytes are read back after zip_close
-    const auto odustani = [&](const char* sto) {
-        zip_error_set(&e, zip_error_code_zip(zip_get_error(z)),
-                      zip_error_code_system(zip_get_error(z)));
-        zip_discard(z);
-        zip_source_free(izvor);
-        Greska(sto, &e);
-    };
-    for (const auto& [ime, sadrzaj] : dijelovi) {
-        zip_source_t* s = zip_source_buffer(z, sadrzaj.data(), sadrzaj.size(), 0);
-        if (!s)
-            odustani(ime.c_str());
-        const zip_int64_t i = zip_file_add(z, ime.c_str(), s, ZIP_FL_ENC_UTF_8);
-        if (i < 0) {
-            zip_source_free(s);
-            odustani(ime.c_str());
+void TDocxPaket::Spremi(const TDocxDokument& doc, const std::string& put) {
+    if (spremljen_)
+        throw std::logic_error("Paket .docx je već spremljen.");
+    spremljen_ = true;
+    xml_.Dodaj(DocxKrajDokumenta(doc));
+    xml_.Zavrsi();
+    // The archive is completed while the file is written, so that a temporary file that failed is
+    // the saved file's failure; a second way of writing only reads it again.
+    ZapisiDatoteku(put, [&](const TDioSadrzaja& dio) {
+        if (!zavrsen_) {
+            zip_.DodajSazeto("word/document.xml", xml_,
+                             [&](const TDioSadrzaja& d) { dokument_.Citaj(d); });
+            for (const auto& [ime, sadrzaj] : DocxDijelovi(doc))
+                zip_.Dodaj(ime, sadrzaj);
+            zip_.Zavrsi();
+            zavrsen_ = true;
         }
-        if (zip_file_set_mtime(z, zip_uint64_t(i), VrijemeDijelova, 0) < 0 ||
-            zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, RazinaSazimanja) < 0)
-            odustani(ime.c_str());
-    }
-    if (zip_close(z) < 0)
-        odustani("zatvaranje");
-
-    std::string paket;
-    zip_stat_t st;
-    if (zip_source_stat(izvor, &st) < 0 || zip_source_open(izvor) < 0) {
-        zip_error_set(&e, zip_error_code_zip(zip_source_error(izvor)), 0);
-        zip_source_free(izvor);
-        Greska("čitanje", &e);
-    }
-    paket.resize(size_t(st.size));
-    const zip_int64_t procitano = zip_source_read(izvor, paket.data(), st.size);
-    zip_source_close(izvor);
-    zip_source_free(izvor);
-    if (procitano != zip_int64_t(st.size)) {
-        zip_error_set(&e, ZIP_ER_READ, 0);
-        Greska("čitanje", &e);
-    }
-    zip_error_fini(&e);
-    return paket;
-}
-
-void TDocxWord::Spremi(const std::string& put) const {
-    ZapisiDatoteku(put, DocxPaket(doc_));
+        arhiva_.Citaj(dio);
+    });
 }
 
 } // namespace trabion

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace trabion {
 
@@ -80,10 +81,12 @@ std::vector<int> SirineStupaca(const TDocxTablica& t) {
 
 namespace docx {
 
-void TablicaXml(pugi::xml_node tijelo, const TDocxTablica& t,
-                const std::function<void(pugi::xml_node, const TDocxOdlomak&)>& odlomak) {
+void TablicaXml(const TDocxTablica& t,
+                const std::function<void(pugi::xml_node, const TDocxOdlomak&)>& odlomak,
+                const TDioSadrzaja& dio) {
     const std::vector<int> sirine = SirineStupaca(t);
-    pugi::xml_node tbl = tijelo.append_child("w:tbl");
+    pugi::xml_document d;
+    pugi::xml_node tbl = d.append_child("w:tbl");
     pugi::xml_node pr = tbl.append_child("w:tblPr");
     pugi::xml_node w = pr.append_child("w:tblW");
     w.append_attribute("w:w") = std::accumulate(sirine.begin(), sirine.end(), 0);
@@ -108,8 +111,15 @@ void TablicaXml(pugi::xml_node tijelo, const TDocxTablica& t,
     pugi::xml_node grid = tbl.append_child("w:tblGrid");
     for (int s : sirine)
         grid.append_child("w:gridCol").append_attribute("w:w") = s;
+    // the table without its rows, less its end tag; then each row; then the end tag
+    constexpr std::string_view Kraj = "</w:tbl>";
+    std::string glava;
+    Ispisi(tbl, [&](std::string_view komad) { glava += komad; });
+    glava.resize(glava.size() - Kraj.size());
+    dio(glava);
     for (int i = 1; i <= t.Redaka; ++i) {
-        pugi::xml_node tr = tbl.append_child("w:tr");
+        pugi::xml_document red;
+        pugi::xml_node tr = red.append_child("w:tr");
         for (int j = 1; j <= t.Stupaca; ++j) {
             const int raspon = t.RasponCelije(i, j);
             if (raspon == 0)
@@ -131,7 +141,9 @@ void TablicaXml(pugi::xml_node tijelo, const TDocxTablica& t,
             for (const TDocxOdlomak& o : t.Celija(i, j))
                 odlomak(tc, o);
         }
+        Ispisi(tr, dio);
     }
+    dio(Kraj);
 }
 
 } // namespace docx

@@ -7,6 +7,8 @@
 #include "report/Izgled.h"
 #include "report/Jedinice.h"
 
+#include <string_view>
+
 namespace trabion {
 
 namespace {
@@ -27,7 +29,8 @@ class TPisacDokumenta {
   public:
     explicit TPisacDokumenta(const TDocxDokument& doc) : doc_(doc) {}
 
-    std::string Pisi() {
+    // The part with no block in its body: the root, the body and the section.
+    pugi::xml_document Okvir() const {
         pugi::xml_document d = Dokument();
         pugi::xml_node root = d.append_child("w:document");
         root.append_attribute("xmlns:w") = ns::W;
@@ -36,14 +39,6 @@ class TPisacDokumenta {
         root.append_attribute("xmlns:a") = ns::A;
         root.append_attribute("xmlns:pic") = ns::PIC;
         pugi::xml_node body = root.append_child("w:body");
-        for (const TDocxBlok& b : doc_.Tijelo) {
-            if (b.Tablica >= 0)
-                TablicaXml(
-                    body, doc_.Tablice[size_t(b.Tablica)],
-                    [this](pugi::xml_node tc, const TDocxOdlomak& o) { Odlomak(tc, o, true); });
-            else
-                Odlomak(body, b.Odlomak, false);
-        }
         pugi::xml_node sect = body.append_child("w:sectPr");
         if (doc_.BrojeviStranica) {
             pugi::xml_node f = sect.append_child("w:footerReference");
@@ -59,7 +54,18 @@ class TPisacDokumenta {
         mar.append_attribute("w:header") = Podnozje;
         mar.append_attribute("w:footer") = Podnozje;
         mar.append_attribute("w:gutter") = 0;
-        return Xml(d);
+        return d;
+    }
+
+    // One body element as text, the same bytes it has inside the whole part.
+    void Blok(const TDocxBlok& b, const TDioSadrzaja& dio) {
+        if (b.Tablica >= 0)
+            return TablicaXml(
+                doc_.Tablica(b.Tablica),
+                [this](pugi::xml_node tc, const TDocxOdlomak& o) { Odlomak(tc, o, true); }, dio);
+        pugi::xml_document d;
+        Odlomak(d, b.Odlomak, false);
+        Ispisi(d.first_child(), dio);
     }
 
   private:
@@ -173,10 +179,33 @@ class TPisacDokumenta {
     }
 };
 
+// The part's text around its blocks: up to the body's opening tag, and from the section on.
+std::pair<std::string, std::string> OkvirTeksta(const TDocxDokument& doc) {
+    const std::string xml = Xml(TPisacDokumenta(doc).Okvir());
+    constexpr std::string_view Tijelo = "<w:body>";
+    const size_t p = xml.find(Tijelo) + Tijelo.size();
+    return {xml.substr(0, p), xml.substr(p)};
+}
+
 } // namespace
 
+std::string DocxPocetakDokumenta() {
+    return OkvirTeksta(TDocxDokument{}).first;
+}
+
+void DocxBlok(const TDocxDokument& doc, const TDocxBlok& b, const TDioSadrzaja& dio) {
+    TPisacDokumenta(doc).Blok(b, dio);
+}
+
+std::string DocxKrajDokumenta(const TDocxDokument& doc) {
+    return OkvirTeksta(doc).second;
+}
+
 std::string DocxDocumentXml(const TDocxDokument& doc) {
-    return TPisacDokumenta(doc).Pisi();
+    std::string xml = DocxPocetakDokumenta();
+    for (const TDocxBlok& b : doc.Tijelo)
+        DocxBlok(doc, b, [&](std::string_view dio) { xml += dio; });
+    return xml + DocxKrajDokumenta(doc);
 }
 
 } // namespace trabion

@@ -1,5 +1,6 @@
 #include "report/Docx.h"
 
+#include "report/DocxPaket.h"
 #include "report/Jedinice.h"
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ uint32_t Be32(const std::string& d, size_t p) {
 }
 
 // The kind and natural size (points) of a picture file, from its header: an EMF's frame
-// (0.01 mm) or a PNG's pixels at 96 dpi.
+// (0.01 mm) or a PNG's pixels at 96 dpi. The bytes are not taken.
 TDocxSlika UcitajSliku(const std::string& podaci) {
     TDocxSlika s;
     if (podaci.size() >= 88 && Le32(podaci, 0) == 1 && podaci.compare(40, 4, " EMF") == 0) {
@@ -33,21 +34,24 @@ TDocxSlika UcitajSliku(const std::string& podaci) {
     }
     if (s.Nastavak.empty() || !(s.Sirina > 0) || !(s.Visina > 0))
         throw std::runtime_error("Slika nije ispravna EMF ili PNG datoteka.");
-    s.Podaci = podaci;
     return s;
 }
 
 } // namespace
 
+TDocxWord::TDocxWord() = default;
+TDocxWord::~TDocxWord() = default;
+
 void TDocxWord::DocumentsAdd() {
     doc_ = TDocxDokument{};
     doc_.Tijelo.emplace_back();
+    paket_ = usput_ ? std::make_unique<TDocxPaket>() : nullptr;
     Otvori();
 }
 
 TDocxTablica& TDocxWord::Tablica(int id) {
     ProvjeriTablicu(id);
-    return doc_.Tablice[size_t(id)];
+    return doc_.Tablice[size_t(id - doc_.PrvaTablica)];
 }
 
 TDocxSlika& TDocxWord::Slika(int id) {
@@ -113,6 +117,10 @@ int TDocxWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToF
     doc_.Slike.push_back(UcitajSliku(datoteka->Podaci));
     TDocxDio dio;
     dio.Slika = int(doc_.Slike.size()) - 1;
+    if (paket_)
+        paket_->Slika(doc_, dio.Slika, datoteka->Podaci);
+    else
+        doc_.Slike.back().Podaci = datoteka->Podaci;
     odlomak.Dijelovi.push_back(dio);
     return dio.Slika;
 }
@@ -128,6 +136,33 @@ void TDocxWord::InsertBreak(int vrsta) {
     dio.PrijelomStranice = true;
     Tekuci().Dijelovi.push_back(dio);
     TypeParagraph();
+    if (paket_ && Odabir().Tablica < 0)
+        IspisiStranice();
+}
+
+// Typing goes on only in the body's last paragraph and in tables: what is before that paragraph
+// is written out, with every table so far.
+void TDocxWord::IspisiStranice() {
+    const auto zadnji = doc_.Tijelo.end() - 1;
+    for (auto b = doc_.Tijelo.begin(); b != zadnji; ++b)
+        paket_->Blok(doc_, *b);
+    doc_.Tijelo.erase(doc_.Tijelo.begin(), zadnji);
+    doc_.PrvaTablica += int(doc_.Tablice.size());
+    doc_.Tablice.clear();
+    ZaboraviTablice(doc_.PrvaTablica);
+}
+
+void TDocxWord::Spremi(const std::string& put) {
+    std::unique_ptr<TDocxPaket> cijeli;
+    if (!paket_) {
+        cijeli = std::make_unique<TDocxPaket>();
+        for (size_t i = 0; i < doc_.Slike.size(); ++i)
+            cijeli->Slika(doc_, int(i), doc_.Slike[i].Podaci);
+    }
+    TDocxPaket& paket = paket_ ? *paket_ : *cijeli;
+    for (const TDocxBlok& b : doc_.Tijelo)
+        paket.Blok(doc_, b);
+    paket.Spremi(doc_, put);
 }
 
 void TDocxWord::LockAspectRatio(int slika, int v) {
@@ -169,6 +204,7 @@ void TDocxWord::ShadingBackgroundPatternColor(int tablica, int redak, int32_t bo
 }
 
 void TDocxWord::CellSelect(int tablica, int redak, int stupac) {
+    Tablica(tablica);
     OdaberiCeliju(tablica, redak, stupac);
 }
 

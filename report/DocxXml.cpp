@@ -11,6 +11,17 @@ std::string Xml(const pugi::xml_document& d) {
     return s.str();
 }
 
+void Ispisi(pugi::xml_node n, const TDioSadrzaja& dio) {
+    struct TPisac : pugi::xml_writer {
+        const TDioSadrzaja& dio;
+        explicit TPisac(const TDioSadrzaja& d) : dio(d) {}
+        void write(const void* podaci, size_t n) override {
+            dio({static_cast<const char*>(podaci), n});
+        }
+    } pisac(dio);
+    n.print(pisac, "", pugi::format_raw);
+}
+
 pugi::xml_document Dokument() {
     pugi::xml_document d;
     pugi::xml_node decl = d.append_child(pugi::node_declaration);

@@ -2,6 +2,7 @@
 // the one-value elements, the colours as Word writes them, and the tables of the body.
 #pragma once
 
+#include "foundation/ZapisDatoteke.h"
 #include "report/Docx.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ inline constexpr const char* IdPodnozja = "rIdPodnozje";
 
 // The part as text, without indentation.
 std::string Xml(const pugi::xml_document& d);
+// A node as text, without indentation, in pieces to `dio`.
+void Ispisi(pugi::xml_node n, const TDioSadrzaja& dio);
 // An empty part with its XML declaration.
 pugi::xml_document Dokument();
 // Adds <name w:val="val"/>.
@@ -33,8 +36,10 @@ pugi::xml_node Val(pugi::xml_node roditelj, const char* ime, const std::string& 
 // A colour 0x00BBGGRR as RRGGBB.
 std::string Hex(int32_t bgr);
 
-// Appends the table to the body; each paragraph of its cells through `odlomak`.
-void TablicaXml(pugi::xml_node tijelo, const TDocxTablica& t,
-                const std::function<void(pugi::xml_node, const TDocxOdlomak&)>& odlomak);
+// The table as text, in pieces to `dio`, one row at a time, so that a long table is never held
+// whole; each paragraph of its cells through `odlomak`.
+void TablicaXml(const TDocxTablica& t,
+                const std::function<void(pugi::xml_node, const TDocxOdlomak&)>& odlomak,
+                const TDioSadrzaja& dio);
 
 } // namespace trabion::docx

@@ -100,8 +100,9 @@ void PisiIzvjestajDocx(const TUlaz& U, const TRez& R, const TSlikePozicije& slik
     word.Spremi(put);
 }
 
-void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
-                            const std::vector<TSlikePozicije>& slike, char separator) {
+void IzvjestajProjektaPoPozicijama(TWordPozadina& word, const TProjekt& projekt,
+                                   const std::string& datum, const TIzvorSlika& slike,
+                                   char separator) {
     UWord(word, separator, [&](TWordVeza& W) {
         PisiNaslov(W, projekt.Podaci.Naziv.empty() ? "Projekt" : projekt.Podaci.Naziv, 0);
         PisiPodatkeProjekta(W, projekt.Podaci, false);
@@ -131,18 +132,25 @@ void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const 
             const TPozicijaProjekta& P = projekt.Pozicije[i];
             if (!ImaProracun(P))
                 continue;
-            const TSlikePozicije s = i < slike.size() ? slike[i] : TSlikePozicije{};
             W.WordSel.InsertBreak(wd::PageBreak);
-            PisiIzvjestaj(W, P.Ulaz, P.Rez, s, {}); // the title page holds the project's data
+            PisiIzvjestaj(W, P.Ulaz, P.Rez, slike(i),
+                          {}); // the title page holds the project's data
         }
     });
 }
 
+void IzvjestajProjektaUWord(TWordPozadina& word, const TProjekt& projekt, const std::string& datum,
+                            const std::vector<TSlikePozicije>& slike, char separator) {
+    IzvjestajProjektaPoPozicijama(
+        word, projekt, datum,
+        [&](size_t i) { return i < slike.size() ? slike[i] : TSlikePozicije{}; }, separator);
+}
+
 void PisiIzvjestajProjektaDocx(const TProjekt& projekt, const std::string& datum,
-                               const std::vector<TSlikePozicije>& slike, const std::string& put,
-                               char separator) {
+                               const TIzvorSlika& slike, const std::string& put, char separator) {
     TDocxWord word;
-    IzvjestajProjektaUWord(word, projekt, datum, slike, separator);
+    word.PisiUsput();
+    IzvjestajProjektaPoPozicijama(word, projekt, datum, slike, separator);
     word.NumerirajStranice();
     word.Spremi(put);
 }

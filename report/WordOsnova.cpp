@@ -38,6 +38,7 @@ void TWordOsnova::Otvori() {
     font_ = TZnakovi{};
     odabir_ = TOdabir{};
     tablice_.clear();
+    zaboravljene_ = 0;
 }
 
 void TWordOsnova::Otvoren() const {
@@ -45,8 +46,9 @@ void TWordOsnova::Otvoren() const {
 }
 
 const TWordOsnova::TTablica& TWordOsnova::StanjeTablice(int id) const {
-    Provjeri(id >= 0 && id < int(tablice_.size()), "Tablica ne postoji.");
-    return tablice_[size_t(id)];
+    Provjeri(id >= 0 && id < zaboravljene_ + int(tablice_.size()), "Tablica ne postoji.");
+    Provjeri(id >= zaboravljene_, "Tablica je već zapisana.");
+    return tablice_[size_t(id - zaboravljene_)];
 }
 
 // The report adds tables only in the body.
@@ -57,7 +59,12 @@ int TWordOsnova::NovaTablica(int redaka, int stupaca) {
              "Neispravan broj redaka ili stupaca tablice.");
     tablice_.push_back({stupaca, std::vector<bool>(size_t(redaka), false),
                         std::vector<bool>(size_t(redaka) * size_t(stupaca), false)});
-    return int(tablice_.size()) - 1;
+    return zaboravljene_ + int(tablice_.size()) - 1;
+}
+
+void TWordOsnova::ZaboraviTablice(int doId) {
+    for (; zaboravljene_ < doId && !tablice_.empty(); ++zaboravljene_)
+        tablice_.pop_front();
 }
 
 void TWordOsnova::ProvjeriTablicu(int tablica) const {
@@ -84,7 +91,7 @@ void TWordOsnova::SpojiCelije(int tablica, int redak, int stupac, int doRedka, i
     OdaberiCeliju(tablica, redak, stupac);
     odabir_ = prije;
     Provjeri(stupac < doStupca, "Ćelija se spaja s ćelijom desno od sebe.");
-    TTablica& t = tablice_[size_t(tablica)];
+    TTablica& t = Stanje(tablica);
     for (int j = stupac + 1; j <= doStupca; ++j)
         t.Pokrivena[size_t((redak - 1) * t.Stupaca + j - 1)] = true;
     if (odabir_.Tablica == tablica && odabir_.Redak == redak && odabir_.Stupac > stupac &&
@@ -108,7 +115,7 @@ TZnakovi TWordOsnova::ZnakoviTeksta() const {
 void TWordOsnova::FontBold(TFontCilj cilj, bool v) {
     if (cilj.Tablica >= 0) {
         ProvjeriRedak(cilj.Tablica, cilj.Redak);
-        tablice_[size_t(cilj.Tablica)].Podebljan[size_t(cilj.Redak - 1)] = v;
+        Stanje(cilj.Tablica).Podebljan[size_t(cilj.Redak - 1)] = v;
         return;
     }
     font_.Bold = v;

@@ -5,6 +5,7 @@
 
 #include "report/Word.h"
 
+#include <deque>
 #include <vector>
 
 namespace trabion {
@@ -45,6 +46,8 @@ class TWordOsnova : public TWordPozadina {
     void Otvoren() const;
     // Checks the place and size of a new table and keeps its rows; returns its id.
     int NovaTablica(int redaka, int stupaca);
+    // The tables before `doId` are done with: their state goes, and calls on them are refused.
+    void ZaboraviTablice(int doId);
     void ProvjeriTablicu(int tablica) const;
     void ProvjeriRedak(int tablica, int redak) const;
     // Checks the cell (one that a merge covered is gone, as in Word) and selects it.
@@ -72,7 +75,10 @@ class TWordOsnova : public TWordPozadina {
     bool otvoren_ = false;
     TZnakovi font_;
     TOdabir odabir_;
-    std::vector<TTablica> tablice_;
+    std::deque<TTablica> tablice_;
+    int zaboravljene_ = 0; // tables before this id are done with
+
+    TTablica& Stanje(int id) { return tablice_[size_t(id - zaboravljene_)]; }
 
     const TTablica& StanjeTablice(int id) const;
 };

@@ -7,7 +7,7 @@
 #include "drawing/qt/Slike.h"
 #include "report/Izvjestaj.h"
 
-#include <deque>
+#include <optional>
 
 namespace trabion {
 
@@ -25,23 +25,17 @@ void PisiDocx(const TUlaz& U, const TRez& R, const std::string& put, char separa
     PisiIzvjestajDocx(U, R, {&presjek, &nacrt, opterecenje.get()}, put, separator, podaci);
 }
 
+// Each position's pictures are made as its report is typed and dropped at the next one.
 void PisiDocxProjekta(const TProjekt& projekt, const std::string& put, char separator) {
-    std::deque<TSlikaDatoteke> emf; // where the pointers of `slike` lead
-    std::deque<std::unique_ptr<TSlikaDatoteke>> opterecenja;
-    std::vector<TSlikePozicije> slike;
-    for (const TPozicijaProjekta& P : projekt.Pozicije) {
-        if (!ImaProracun(P)) {
-            slike.emplace_back();
-            continue;
-        }
-        const TSlikaDatoteke& presjek =
-            emf.emplace_back(EmfSlikeQt(MetafilePresjeka(P.Ulaz, P.Rez, separator)));
-        const TSlikaDatoteke& nacrt =
-            emf.emplace_back(EmfSlikeQt(MetafileNacrta(P.Ulaz, P.Rez, separator)));
-        const auto& opterecenje =
-            opterecenja.emplace_back(EmfOpterecenja(P.Ulaz, P.Rez, separator));
-        slike.push_back({&presjek, &nacrt, opterecenje.get()});
-    }
+    std::optional<TSlikaDatoteke> presjek, nacrt;
+    std::unique_ptr<TSlikaDatoteke> opterecenje;
+    const auto slike = [&](size_t i) {
+        const TPozicijaProjekta& P = projekt.Pozicije[i];
+        presjek.emplace(EmfSlikeQt(MetafilePresjeka(P.Ulaz, P.Rez, separator)));
+        nacrt.emplace(EmfSlikeQt(MetafileNacrta(P.Ulaz, P.Rez, separator)));
+        opterecenje = EmfOpterecenja(P.Ulaz, P.Rez, separator);
+        return TSlikePozicije{&*presjek, &*nacrt, opterecenje.get()};
+    };
     PisiIzvjestajProjektaDocx(projekt, DanasnjiDatum(), slike, put, separator);
 }
 

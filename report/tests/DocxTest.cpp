@@ -3,6 +3,7 @@
 #include "foundation/ZapisDatoteke.h"
 #include "report/Docx.h"
 #include "report/Pisaci.h"
+#include "testsupport/PrivremenaMapa.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,10 +30,13 @@ struct TDoc {
     }
 };
 
-std::vector<std::string> Atributi(const pugi::xml_document& d, const char* xpath,
+constexpr const char* VezaSlike =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+std::vector<std::string> Atributi(const pugi::xml_document& d, const std::string& xpath,
                                   const char* atribut) {
     std::vector<std::string> v;
-    for (const pugi::xpath_node& n : d.select_nodes(xpath))
+    for (const pugi::xpath_node& n : d.select_nodes(xpath.c_str()))
         v.push_back(n.node().attribute(atribut).value());
     return v;
 }
@@ -156,10 +160,12 @@ TEST(DocxWord, PicturesGetTheirContentTypesRelationshipsAndUniqueIds) {
     std::map<std::string, std::string> dijelovi;
     for (auto& [ime, sadrzaj] : DocxDijelovi(d.word.Dokument()))
         dijelovi[ime] = sadrzaj;
-    ASSERT_TRUE(dijelovi.count("word/media/slika1.emf") && dijelovi.count("word/media/slika2.png"));
     pugi::xml_document tipovi, veze;
     ASSERT_TRUE(tipovi.load_string(dijelovi["[Content_Types].xml"].c_str()));
     ASSERT_TRUE(veze.load_string(dijelovi["word/_rels/document.xml.rels"].c_str()));
+    EXPECT_EQ(Atributi(veze, "//Relationship[@Type='" + std::string(VezaSlike) + "']", "Target"),
+              (std::vector<std::string>{"media/slika1.emf", "media/slika2.png"}));
+    EXPECT_EQ(DocxImeSlike(d.word.Dokument(), 1), "word/media/slika2.png");
     EXPECT_STREQ(
         tipovi.select_node("//Default[@Extension='emf']").node().attribute("ContentType").value(),
         "image/x-emf");
@@ -235,30 +241,18 @@ TEST(SirineStupaca, WithoutAutoFitColumnsShareThePageEqually) {
     EXPECT_EQ(SirineStupaca(t), (std::vector<int>(4, 2268)));
 }
 
-std::vector<std::string> ImenaUPaketu(const std::string& paket) {
-    zip_error_t e;
-    zip_error_init(&e);
-    zip_source_t* s = zip_source_buffer_create(paket.data(), paket.size(), 0, &e);
-    zip_t* z = zip_open_from_source(s, ZIP_RDONLY, &e);
-    std::vector<std::string> imena;
-    if (!z) {
-        zip_source_free(s);
-        return imena;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
-        imena.push_back(zip_get_name(z, zip_uint64_t(i), 0));
-    zip_close(z);
-    return imena;
-}
-
-TEST(DocxPaket, AZipOfAllPartsTheSameBytesEveryTime) {
+TEST(DocxPaket, TheSamePartsTheSameBytesEveryTime) {
+    const test::TPrivremenaMapa mapa;
     TDoc d;
     PisiOdlomak(d.W, "x", false);
-    const std::string a = DocxPaket(d.word.Dokument());
-    EXPECT_EQ(a, DocxPaket(d.word.Dokument()));
-    EXPECT_EQ(ImenaUPaketu(a),
-              (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "word/document.xml",
-                                        "word/styles.xml", "word/_rels/document.xml.rels"}));
+    d.word.Spremi((mapa.put / "a.docx").string());
+    d.word.Spremi((mapa.put / "b.docx").string());
+    EXPECT_EQ(test::Bajtovi(mapa.put / "a.docx"), test::Bajtovi(mapa.put / "b.docx"));
+    std::vector<std::pair<std::string, std::string>> ocekivano = {
+        {"word/document.xml", DocxDocumentXml(d.word.Dokument())}};
+    for (auto& dio : DocxDijelovi(d.word.Dokument()))
+        ocekivano.push_back(std::move(dio));
+    EXPECT_EQ(test::UnosiPaketa(mapa.put / "a.docx"), ocekivano);
 }
 
 TEST(DocxPaket, SavingIntoAMissingFolderFailsAndWritesNothing) {
@@ -269,15 +263,20 @@ TEST(DocxPaket, SavingIntoAMissingFolderFailsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(mapa));
 }
 
-TEST(DocxPaket, SavedFileReadsBack) {
-    const auto put = std::filesystem::temp_directory_path() / "trabion_spremi.docx";
+// The pictures come first, as a document written out while typed has them.
+TEST(DocxPaket, PicturesAreEntriesOfTheirOwnBeforeTheDocument) {
+    const test::TPrivremenaMapa mapa;
+    const TSlikaDatoteke emf(test::Emf(100, 100));
+    const TSlikaDatoteke png(test::Png(4, 4));
     TDoc d;
-    PisiOdlomak(d.W, "x", false);
-    d.word.Spremi(put.string());
-    std::ifstream f(put, std::ios::binary);
-    const std::string sadrzaj((std::istreambuf_iterator<char>(f)), {});
-    std::filesystem::remove(put);
-    EXPECT_EQ(sadrzaj, DocxPaket(d.word.Dokument()));
+    UmetniSliku(d.W, &emf, 10);
+    UmetniSliku(d.W, &png, 10);
+    d.word.Spremi((mapa.put / "s.docx").string());
+    const auto unosi = test::UnosiPaketa(mapa.put / "s.docx");
+    ASSERT_EQ(unosi.size(), 7u);
+    EXPECT_EQ(unosi[0], (std::pair<std::string, std::string>{"word/media/slika1.emf", emf.Podaci}));
+    EXPECT_EQ(unosi[1], (std::pair<std::string, std::string>{"word/media/slika2.png", png.Podaci}));
+    EXPECT_EQ(unosi[2].first, "word/document.xml");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "report/Izvjestaj.h"
 #include "report/Pisaci.h"
 #include "testsupport/Naredba.h"
+#include "testsupport/PrivremenaMapa.h"
 
 #include <algorithm>
 #include <array>
@@ -230,13 +231,59 @@ f = d.sections[0].footer._element
 print('FIELDS|' + '|'.join(x.strip() for x in f.xpath('.//w:fldSimple/@w:instr')))
 )";
 
+// Written out as typed, one position's pictures at a time, the package is the one the whole
+// document gives, byte for byte; a picture is asked for only when its position's report is typed.
+TEST(IzvjestajProjekta, WrittenOutAsTypedTheSameAsWhole) {
+    const test::TPrivremenaMapa mapa;
+    const TSlikeProjekta slike;
+    const TProjekt p = TriPozicije();
+    TDocxWord cijeli;
+    IzvjestajProjektaUWord(cijeli, p, "16. 12. 2026.", slike.Popis(), ',');
+    cijeli.NumerirajStranice();
+    cijeli.Spremi((mapa.put / "cijeli.docx").string());
+    std::vector<size_t> trazene;
+    PisiIzvjestajProjektaDocx(
+        p, "16. 12. 2026.",
+        [&](size_t i) {
+            trazene.push_back(i);
+            return slike.Popis()[i];
+        },
+        (mapa.put / "usput.docx").string(), ',');
+    EXPECT_EQ(trazene, (std::vector<size_t>{0, 2}));
+    const auto unosi = test::UnosiPaketa(mapa.put / "usput.docx");
+    EXPECT_EQ(unosi, test::UnosiPaketa(mapa.put / "cijeli.docx"));
+    EXPECT_EQ(unosi.size(), 10u); // four pictures, the document, five parts around it
+    EXPECT_EQ(test::Bajtovi(mapa.put / "usput.docx"), test::Bajtovi(mapa.put / "cijeli.docx"));
+}
+
+// After a page break only the page being typed is held, and a table written out is closed.
+TEST(IzvjestajProjekta, WrittenOutAsTypedHoldsOnlyThePageBeingTyped) {
+    const test::TPrivremenaMapa mapa;
+    TDocxWord word;
+    word.PisiUsput();
+    TWordVeza W = OtvoriWord(word, ',');
+    PisiTablicu(W, {"a", "b"}, 1, 2, 99);
+    W.WordSel.InsertBreak(wd::PageBreak);
+    PisiOdlomak(W, "dalje", false);
+    EXPECT_EQ(test::Tijelo(word.Dokument()), (Linije{"N|dalje", "N|"}));
+    EXPECT_THROW(word.CellSelect(0, 1, 1), std::runtime_error);
+    word.Spremi((mapa.put / "s.docx").string());
+    EXPECT_THROW(word.Spremi((mapa.put / "t.docx").string()), std::logic_error);
+    const auto unosi = test::UnosiPaketa(mapa.put / "s.docx");
+    ASSERT_FALSE(unosi.empty());
+    const std::string& xml = unosi.front().second;
+    EXPECT_LT(xml.find(">a<"), xml.find("w:type=\"page\""));
+    EXPECT_LT(xml.find("w:type=\"page\""), xml.find(">dalje<"));
+}
+
 TEST(IzvjestajProjekta, ReadsBackThroughPythonDocx) {
     if (!std::filesystem::exists(TRABION_PYTHON3))
         GTEST_SKIP() << "no Python interpreter";
     const TSlikeProjekta slike;
     const std::string docx =
         (std::filesystem::temp_directory_path() / "trabion_projekt.docx").string();
-    PisiIzvjestajProjektaDocx(TriPozicije(), "16. 12. 2026.", slike.Popis(), docx, ',');
+    PisiIzvjestajProjektaDocx(
+        TriPozicije(), "16. 12. 2026.", [&](size_t i) { return slike.Popis()[i]; }, docx, ',');
     const std::string naredba = std::string(TRABION_PYTHON3) + " " +
                                 test::Datoteka("trabion_citac_projekta.py", CitacTablice) + " " +
                                 docx;

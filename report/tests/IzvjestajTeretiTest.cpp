@@ -133,7 +133,9 @@ TEST(IzvjestajTereti, WithoutLoadsNoLoadChapterAndTheHandedPictureIsLeftOut) {
     const TDocxDokument s = Dokument(U, R, slike.Sve());
     const TDocxDokument bez = Dokument(U, R, {&slike.Presjek, &slike.Nacrt});
     EXPECT_EQ(s.Slike.size(), 2u);
-    EXPECT_EQ(DocxPaket(s), DocxPaket(bez));
+    EXPECT_EQ(DocxDocumentXml(s), DocxDocumentXml(bez));
+    EXPECT_EQ(DocxDijelovi(s), DocxDijelovi(bez));
+    EXPECT_EQ(s.Slike[1].Podaci, bez.Slike[1].Podaci);
     const Linije l = Poglavlje3(test::Tijelo(s));
     EXPECT_TRUE(Ima(l, "N|M_{Ed} = p_{Ed}·L_{eff}^{2}/8 = " + B(R.MEd, 2) +
                            " kNm;   V_{Ed} = p_{Ed}·L_{eff}/2 = " + B(R.VEd, 2) + " kN"));

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <zip.h>
 
 namespace trabion::test {
 
@@ -16,6 +19,33 @@ void Le32(std::string& s, size_t p, uint32_t v) {
 }
 
 } // namespace
+
+std::string Bajtovi(const std::filesystem::path& put) {
+    std::ifstream f(put, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::vector<std::pair<std::string, std::string>> UnosiPaketa(const std::filesystem::path& put) {
+    std::vector<std::pair<std::string, std::string>> unosi;
+    int greska = 0;
+    zip_t* z = zip_open(put.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &greska);
+    if (!z) {
+        ADD_FAILURE() << put << ": libzip " << greska;
+        return unosi;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, zip_uint64_t(i), 0, &st);
+        std::string sadrzaj(size_t(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        EXPECT_TRUE(f && zip_fread(f, sadrzaj.data(), st.size) == zip_int64_t(st.size)) << st.name;
+        if (f)
+            zip_fclose(f);
+        unosi.emplace_back(st.name, std::move(sadrzaj));
+    }
+    zip_close(z);
+    return unosi;
+}
 
 std::string Emf(int sirina, int visina) {
     std::string s(108, '\0');
@@ -91,7 +121,7 @@ std::vector<std::string> Tijelo(const TDocxDokument& d, bool kurziv) {
     std::vector<std::string> linije;
     for (const TDocxBlok& b : d.Tijelo) {
         if (b.Tablica >= 0) {
-            const TDocxTablica& t = d.Tablice[size_t(b.Tablica)];
+            const TDocxTablica& t = d.Tablica(b.Tablica);
             linije.push_back("TABLICA " + std::to_string(t.Redaka) + "x" +
                              std::to_string(t.Stupaca));
             continue;

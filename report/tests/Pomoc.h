@@ -3,7 +3,9 @@
 
 #include "report/Docx.h"
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trabion::test {
@@ -14,6 +16,12 @@ std::string Emf(int sirina, int visina);
 std::string Png(int sirina, int visina);
 // Writes the bytes to a file in the temporary folder and returns its path.
 std::string Datoteka(const std::string& ime, const std::string& sadrzaj);
+
+// A file's bytes.
+std::string Bajtovi(const std::filesystem::path& put);
+// A zip package's entries in archive order, name and content, read back through libzip; a failure
+// of the test where it cannot be read.
+std::vector<std::pair<std::string, std::string>> UnosiPaketa(const std::filesystem::path& put);
 
 // A paragraph as text: subscripts as _{..}, superscripts as ^{..}, bold runs as *..*, italic runs
 // (when asked) as /../, green or red runs prefixed [G] or [R], a picture as [slika], a page
