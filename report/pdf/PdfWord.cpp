@@ -324,10 +324,10 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
         for (int j = 0; j < stupaca; ++j) {
             QTextTableCell celija = t->cellAt(i, j);
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
+            // Above and below, the table's padding of 0. The layout and painting of a table copy
+            // each cell's format many times over, so cells carry no property they can do without.
             cf.setLeftPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
             cf.setRightPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            cf.setTopPadding(0);
-            cf.setBottomPadding(0);
             celija.setFormat(cf);
         }
     }
@@ -358,8 +358,8 @@ void TPdfWord::BordersEnable(int tablica, bool v) {
             QTextTableCell celija = t->cellAt(i, j);
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
             cf.setBorder(debljina);
+            // a side with no brush of its own is painted black
             cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cf.setBorderBrush(Qt::black);
             celija.setFormat(cf);
         }
     }
