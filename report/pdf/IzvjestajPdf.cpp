@@ -13,19 +13,19 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 namespace trabion {
 
 namespace {
 
-// A page break forced before a block (a heading already moved, or the break typed after the block
-// before it) starts the pages after it afresh: where their lines fall on a page no longer depends
-// on anything before it.
+// A page break forced before a block (a heading already moved, or the break typed before it)
+// starts the pages after it afresh: where their lines fall on a page no longer depends on
+// anything before it.
 bool ZapocinjeStranicu(const QTextBlock& b) {
     return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
-           (b.previous().isValid() &&
-            (b.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
+           TPdfWord::IzaPrijeloma(b);
 }
 
 // Moves a title or heading that ends a page to the next one, with the paragraph after it. A move
@@ -71,8 +71,6 @@ void DrziNasloveUzTekst(QTextDocument& doc, double visinaStranice) {
     }
 }
 
-// Paints the laid-out document in pages of the text area, each with its number in the footer;
-// titles and headings go to the next page with the paragraph that follows them.
 // The text area of a page in the device's pixels.
 QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
     const double tocka = uredaj.logicalDpiY() / 72.0;
@@ -80,11 +78,17 @@ QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
                   jedinice::TockeIzTwipa(izgled::VisinaStranice - 2 * izgled::Margina) * tocka);
 }
 
-void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
+// Paints the laid-out documents one after the other in pages of the text area, each page with its
+// number in the footer; titles and headings go to the next page with the paragraph that follows
+// them.
+void IspisiStranice(std::deque<QTextDocument>& dokumenti, QPagedPaintDevice& uredaj) {
     const double tocka = uredaj.logicalDpiY() / 72.0;
     const QSizeF podrucje = PodrucjeTeksta(uredaj);
-    DrziNasloveUzTekst(doc, podrucje.height());
-    const int stranica = doc.pageCount();
+    int stranica = 0;
+    for (QTextDocument& doc : dokumenti) {
+        DrziNasloveUzTekst(doc, podrucje.height());
+        stranica += doc.pageCount();
+    }
 
     QFont pismo(QString::fromLatin1(izgled::Pismo));
     pismo.setPointSizeF(izgled::VelicinaPodnozja);
@@ -95,28 +99,30 @@ void IspisiStranice(QTextDocument& doc, QPagedPaintDevice& uredaj) {
     QPainter p;
     if (!p.begin(&uredaj))
         throw std::runtime_error("Ispis se ne može započeti.");
-    for (int i = 0; i < stranica; ++i) {
-        if (i > 0 && !uredaj.newPage())
-            throw std::runtime_error("Nova stranica se ne može započeti.");
-        const QRectF dio(QPointF(0, i * podrucje.height()), podrucje);
-        p.save();
-        p.translate(0, -dio.top());
-        p.setClipRect(dio);
-        QAbstractTextDocumentLayout::PaintContext kontekst;
-        // The layout paints every line that touches the clip, edges included, and a line moved
-        // to the next page starts right at this page's foot: the clip stops a device pixel short
-        // of both edges, so that each line is painted on its own page only.
-        kontekst.clip = dio.adjusted(0, 1, 0, -1);
-        kontekst.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&p, kontekst);
-        p.restore();
+    int i = 0;
+    for (const QTextDocument& doc : dokumenti)
+        for (int j = 0; j < doc.pageCount(); ++j, ++i) {
+            if (i > 0 && !uredaj.newPage())
+                throw std::runtime_error("Nova stranica se ne može započeti.");
+            const QRectF dio(QPointF(0, j * podrucje.height()), podrucje);
+            p.save();
+            p.translate(0, -dio.top());
+            p.setClipRect(dio);
+            QAbstractTextDocumentLayout::PaintContext kontekst;
+            // The layout paints every line that touches the clip, edges included, and a line moved
+            // to the next page starts right at this page's foot: the clip stops a device pixel
+            // short of both edges, so that each line is painted on its own page only.
+            kontekst.clip = dio.adjusted(0, 1, 0, -1);
+            kontekst.palette.setColor(QPalette::Text, Qt::black);
+            doc.documentLayout()->draw(&p, kontekst);
+            p.restore();
 
-        p.setFont(QFont(pismo, &uredaj));
-        p.setPen(Qt::black);
-        const QString podnozje = QStringLiteral("stranica %1 od %2").arg(i + 1).arg(stranica);
-        p.drawText(QRectF(0, 0, podrucje.width(), dnoPodnozja), Qt::AlignHCenter | Qt::AlignBottom,
-                   podnozje);
-    }
+            p.setFont(QFont(pismo, &uredaj));
+            p.setPen(Qt::black);
+            const QString podnozje = QStringLiteral("stranica %1 od %2").arg(i + 1).arg(stranica);
+            p.drawText(QRectF(0, 0, podrucje.width(), dnoPodnozja),
+                       Qt::AlignHCenter | Qt::AlignBottom, podnozje);
+        }
     p.end();
 }
 
@@ -128,9 +134,9 @@ template <class F> void UPdf(QPagedPaintDevice& uredaj, F pisi) {
                                      QPageLayout::Point));
     TPdfWord word(uredaj);
     // paged from the start, so the text is laid out once
-    word.Dokument().setPageSize(PodrucjeTeksta(uredaj));
+    word.VelicinaStranice(PodrucjeTeksta(uredaj));
     pisi(word);
-    IspisiStranice(word.Dokument(), uredaj);
+    IspisiStranice(word.Dokumenti(), uredaj);
 }
 
 // The PDF made in memory under this title, written whole or not at all.

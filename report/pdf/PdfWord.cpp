@@ -17,11 +17,20 @@ namespace trabion {
 namespace {
 
 constexpr int TipSlike = QTextFormat::UserObject + 1;
-constexpr int SvojstvoSlike = QTextFormat::UserProperty + 1;   // index into the pictures
-constexpr int SvojstvoNaslova = QTextFormat::UserProperty + 2; // a title or heading block
+constexpr int SvojstvoSlike = QTextFormat::UserProperty + 1;     // index into the pictures
+constexpr int SvojstvoNaslova = QTextFormat::UserProperty + 2;   // a title or heading block
+constexpr int SvojstvoPrijeloma = QTextFormat::UserProperty + 3; // a page break's block
 
 QColor Boja(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// Ends the edits, which lays the document out. Each block keeps its shaped text after the
+// layout, so that painting the pages does not shape every line again.
+void ZavrsiIzmjene(QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+    QTextCursor(&doc).endEditBlock();
 }
 
 } // namespace
@@ -64,17 +73,40 @@ class TObjektSlike : public QObject, public QTextObjectInterface {
 };
 
 TPdfWord::TPdfWord(QPaintDevice& uredaj)
-    : tocka_(uredaj.logicalDpiY() / 72.0), objekt_(std::make_unique<TObjektSlike>(slike_)) {
-    doc_.documentLayout()->setPaintDevice(&uredaj);
-    doc_.documentLayout()->registerHandler(TipSlike, objekt_.get());
-    doc_.setDocumentMargin(0);
-    doc_.setUndoRedoEnabled(false);
+    : uredaj_(uredaj), tocka_(uredaj.logicalDpiY() / 72.0),
+      objekt_(std::make_unique<TObjektSlike>(slike_)) {
+    NoviDokument();
 }
 
 TPdfWord::~TPdfWord() = default;
 
+// Typing goes on at the start of a new document after the others.
+void TPdfWord::NoviDokument() {
+    QTextDocument& d = dokumenti_.emplace_back();
+    d.documentLayout()->setPaintDevice(&uredaj_);
+    d.documentLayout()->registerHandler(TipSlike, objekt_.get());
+    d.setDocumentMargin(0);
+    d.setUndoRedoEnabled(false);
+    if (stranica_.isValid())
+        d.setPageSize(stranica_);
+    doc_ = &d;
+    sel_ = QTextCursor(doc_);
+    if (bezAzuriranja_)
+        sel_.beginEditBlock();
+}
+
+void TPdfWord::VelicinaStranice(QSizeF velicina) {
+    stranica_ = velicina;
+    for (QTextDocument& d : dokumenti_)
+        d.setPageSize(velicina);
+}
+
 bool TPdfWord::DrziUzSljedeci(const QTextBlockFormat& f) {
     return f.boolProperty(SvojstvoNaslova);
+}
+
+bool TPdfWord::IzaPrijeloma(const QTextBlock& b) {
+    return b.previous().isValid() && b.previous().blockFormat().boolProperty(SvojstvoPrijeloma);
 }
 
 QTextBlockFormat TPdfWord::FormatOdlomka(int stil, Qt::Alignment poravnanje) const {
@@ -117,21 +149,16 @@ QTextCharFormat TPdfWord::FormatZnakova() const {
 void TPdfWord::ScreenUpdating(bool v) {
     if (v == !bezAzuriranja_)
         return;
-    QTextCursor blok(&doc_);
-    if (v) {
-        // Each block keeps its shaped text after the layout, so that painting the pages does
-        // not shape every line again.
-        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next())
-            b.layout()->setCacheEnabled(true);
-        blok.endEditBlock();
-    } else
-        blok.beginEditBlock();
+    if (v)
+        ZavrsiIzmjene(*doc_);
+    else
+        QTextCursor(doc_).beginEditBlock();
     bezAzuriranja_ = !v;
 }
 
 void TPdfWord::DocumentsAdd() {
-    doc_.clear();
-    sel_ = QTextCursor(&doc_);
+    dokumenti_.clear();
+    NoviDokument();
     stil_ = wd::StyleNormal;
     tablice_.clear();
     slike_.clear();
@@ -213,7 +240,7 @@ int TPdfWord::InlineShapesAddPicture(const TSlikaDokumenta& slika, bool linkToFi
     // the layout asks the picture's size as soon as its character goes in
     const QSizeF tocke(jedinice::TockeIzPiksela(vektorska->Velicina.width()),
                        jedinice::TockeIzPiksela(vektorska->Velicina.height()));
-    slike_.push_back({vektorska, tocke * tocka_, false, 0});
+    slike_.push_back({vektorska, doc_, tocke * tocka_, false, 0});
     slike_.back().Polozaj = sel_.position();
     sel_.insertText(QString(QChar::ObjectReplacementCharacter), f);
     return id;
@@ -224,13 +251,20 @@ void TPdfWord::EndKey(int jedinica) {
     sel_.movePosition(QTextCursor::End);
 }
 
-// As Word does: the break ends a paragraph of its own and typing goes on in the next one.
+// As Word does: the break ends a paragraph of its own and typing goes on in the next one, here
+// in a new document. Its first block stands for the paragraph before the break, with no height:
+// the layout spaces a page's first paragraph from the one before it, and a document's first
+// paragraph from nothing.
 void TPdfWord::InsertBreak(int vrsta) {
     ProvjeriPrijelom(vrsta);
     Otvoren();
-    QTextBlockFormat f = sel_.blockFormat();
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-    sel_.setBlockFormat(f);
+    QTextBlockFormat prijelom = sel_.blockFormat();
+    prijelom.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    prijelom.setProperty(SvojstvoPrijeloma, true);
+    if (bezAzuriranja_)
+        ZavrsiIzmjene(*doc_);
+    NoviDokument();
+    sel_.setBlockFormat(prijelom);
     TypeParagraph();
 }
 
@@ -245,7 +279,7 @@ void TPdfWord::Width(int slika, double tocke) {
     if (s.ZakljucanOmjer)
         s.Velicina.rheight() *= sirina / s.Velicina.width();
     s.Velicina.setWidth(sirina);
-    QTextCursor znak(&doc_);
+    QTextCursor znak(s.Dokument);
     znak.setPosition(s.Polozaj);
     znak.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     Provjeri(znak.charFormat().objectType() == TipSlike &&
@@ -277,11 +311,11 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     // Qt lays out no line for the empty paragraph between two tables, where Word shows one: the
     // table keeps that line's height above it.
     QTextCursor prije(sel_);
-    if (!tablice_.empty() && prije.movePosition(QTextCursor::PreviousBlock) &&
-        prije.block().length() == 1 &&
+    if (!tablice_.empty() && tablice_.back()->document() == doc_ &&
+        prije.movePosition(QTextCursor::PreviousBlock) && prije.block().length() == 1 &&
         prije.block().position() == tablice_.back()->lastPosition() + 1)
         f.setTopMargin(
-            Piksela(QFontMetricsF(FormatZnakova().font(), doc_.documentLayout()->paintDevice())
+            Piksela(QFontMetricsF(FormatZnakova().font(), doc_->documentLayout()->paintDevice())
                         .lineSpacing() /
                     tocka_ * izgled::Prored / 240.0));
     QTextTable* t = sel_.insertTable(redaka, stupaca, f);
@@ -290,10 +324,10 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
         for (int j = 0; j < stupaca; ++j) {
             QTextTableCell celija = t->cellAt(i, j);
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
+            // Above and below, the table's padding of 0. The layout and painting of a table copy
+            // each cell's format many times over, so cells carry no property they can do without.
             cf.setLeftPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
             cf.setRightPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            cf.setTopPadding(0);
-            cf.setBottomPadding(0);
             celija.setFormat(cf);
         }
     }
@@ -324,8 +358,8 @@ void TPdfWord::BordersEnable(int tablica, bool v) {
             QTextTableCell celija = t->cellAt(i, j);
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
             cf.setBorder(debljina);
+            // a side with no brush of its own is painted black
             cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cf.setBorderBrush(Qt::black);
             celija.setFormat(cf);
         }
     }

@@ -7,11 +7,13 @@
 #include <QSizeF>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QPaintDevice;
+class QTextBlock;
 class QPainter;
 class QRectF;
 class QTextTable;
@@ -31,13 +33,21 @@ class TObjektSlike;
 
 class TPdfWord : public TWordOsnova {
   public:
-    // Lays the document out for the device: its lengths are the device's pixels.
+    // Lays the documents out for the device: their lengths are the device's pixels.
     explicit TPdfWord(QPaintDevice& uredaj);
     ~TPdfWord() override;
 
-    QTextDocument& Dokument() { return doc_; }
+    // A page break starts a document of its own: each is laid out and painted apart from the
+    // others, so that no edit or page lays out or walks the text before the break again.
+    std::deque<QTextDocument>& Dokumenti() { return dokumenti_; }
+    // The document typed into now.
+    QTextDocument& Dokument() { return *doc_; }
+    // The page size of every document (none: one endless page).
+    void VelicinaStranice(QSizeF velicina);
     // Titles and headings keep to the paragraph after them (a block property).
     static bool DrziUzSljedeci(const QTextBlockFormat& f);
+    // The block opens the page after a page break.
+    static bool IzaPrijeloma(const QTextBlock& b);
 
     void Visible(bool) override {}
     void DocumentsAdd() override;
@@ -64,6 +74,7 @@ class TPdfWord : public TWordOsnova {
     // An embedded picture: what it paints and its displayed size in device pixels.
     struct TSlika {
         const TSlikaPdf* Slika; // the caller's, alive while the report is laid out and painted
+        QTextDocument* Dokument;
         QSizeF Velicina;
         bool ZakljucanOmjer = false;
         // The picture's object character; a cursor kept on it would be moved by every edit of
@@ -72,7 +83,10 @@ class TPdfWord : public TWordOsnova {
     };
 
   private:
-    QTextDocument doc_;
+    QPaintDevice& uredaj_;
+    std::deque<QTextDocument> dokumenti_;
+    QTextDocument* doc_ = nullptr;
+    QSizeF stranica_;
     double tocka_; // device pixels per point
     std::unique_ptr<TObjektSlike> objekt_;
     bool bezAzuriranja_ = false;
@@ -85,6 +99,7 @@ class TPdfWord : public TWordOsnova {
     static double Piksela(double tocke);
     QTextBlockFormat FormatOdlomka(int stil, Qt::Alignment poravnanje) const;
     QTextCharFormat FormatZnakova() const;
+    void NoviDokument();
     QTextTable* Tablica(int id);
     TSlika& Slika(int id);
 };

@@ -14,11 +14,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <regex>
@@ -307,6 +309,53 @@ TEST(PdfWord, EmbedsOnlyVectorPictures) {
     const TSlikaPdf slika = TestnaSlika("");
     UmetniSliku(W, &slika, 150);
     EXPECT_EQ(word.Dokument().toPlainText(), QString(QChar::ObjectReplacementCharacter) + "\n");
+}
+
+// The first paragraph after a page break, in a document of its own, stands where it would in one
+// long document with a forced break: spaced from the paragraph before the break.
+TEST(PdfWord, APageBreakStartsThePageAsOneLongDocumentWould) {
+    QPdfWriter pisac(QStringLiteral("/dev/null"));
+    const QSizeF stranica(10000, 20000);
+    const auto upisi = [&](TPdfWord& word, const std::function<void(TPdfWord&)>& prijelom) {
+        word.DocumentsAdd();
+        word.VelicinaStranice(stranica);
+        word.TypeText(u"prije");
+        word.TypeParagraph();
+        prijelom(word);
+        word.Style(wd::StyleHeading1);
+        word.TypeText(u"Naslov");
+        word.TypeParagraph();
+        word.TypeText(u"tekst");
+    };
+    const auto naslov = [](QTextDocument& d) {
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            if (b.text() == QStringLiteral("Naslov"))
+                return d.documentLayout()->blockBoundingRect(b);
+        return QRectF();
+    };
+    TPdfWord jedan(pisac);
+    upisi(jedan, [](TPdfWord& w) {
+        QTextCursor c(&w.Dokument());
+        c.movePosition(QTextCursor::End);
+        QTextBlockFormat f;
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+        c.mergeBlockFormat(f);
+        w.TypeParagraph();
+    });
+    TPdfWord dva(pisac);
+    upisi(dva, [](TPdfWord& w) { w.InsertBreak(wd::PageBreak); });
+
+    ASSERT_EQ(jedan.Dokumenti().size(), 1u);
+    ASSERT_EQ(dva.Dokumenti().size(), 2u);
+    EXPECT_EQ(jedan.Dokument().pageCount(), 2);
+    EXPECT_EQ(dva.Dokumenti().front().pageCount(), 1);
+    EXPECT_EQ(dva.Dokument().pageCount(), 1);
+    const QRectF uJednom = naslov(jedan.Dokument());
+    const QRectF uDrugom = naslov(dva.Dokument());
+    EXPECT_GT(uDrugom.top(), 0);
+    EXPECT_EQ(uDrugom.top(), uJednom.top() - stranica.height());
+    EXPECT_EQ(uDrugom.height(), uJednom.height());
+    EXPECT_EQ(dva.Dokument().toPlainText(), QStringLiteral("\nNaslov\ntekst"));
 }
 
 // A picture is sized at its character as it went in; text typed ahead of it first has moved the
