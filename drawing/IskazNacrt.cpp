@@ -1,5 +1,6 @@
 #include "drawing/IskazNacrt.h"
 
+#include "drawing/Boje.h"
 #include "drawing/Nacrt.h"
 #include "drawing/Primitivi.h"
 #include "engine/Tablice.h"
@@ -13,9 +14,7 @@ namespace trabion {
 
 namespace {
 
-constexpr TBoja Crna = RGB(0, 0, 0);
 constexpr TBoja BojaZaglavlja = RGB(224, 224, 224);
-constexpr TBoja Bijela = RGB(255, 255, 255);
 constexpr int SirinaKolicina = 480; // the quantities table
 constexpr int SirinaStavke = 300;
 

@@ -1,5 +1,6 @@
 #include "drawing/Nacrt.h"
 
+#include "drawing/Boje.h"
 #include "drawing/DxfRisac.h"
 #include "drawing/IskazNacrt.h"
 #include "drawing/Primitivi.h"
@@ -15,13 +16,7 @@ namespace trabion {
 
 namespace {
 
-constexpr TBoja Crna = RGB(0, 0, 0);
-constexpr TBoja BojaArmature = RGB(32, 32, 32);
-constexpr TBoja BojaKote = RGB(80, 80, 80);
-constexpr TBoja BojaSrafure = RGB(128, 128, 128);
-constexpr TBoja BojaOznake = RGB(192, 0, 0);
 constexpr TBoja BojaBetona = RGB(245, 245, 245);
-constexpr TBoja Bijela = RGB(255, 255, 255);
 
 // A bar whose straight part lies at y1, with legs ending at y2 at both ends.
 void UOblik(TRisac& d, int x1, int x2, int y1, int y2) {

@@ -1,5 +1,6 @@
 #include "drawing/NacrtMjerilo.h"
 
+#include "drawing/Boje.h"
 #include "drawing/DxfRisac.h"
 #include "drawing/Primitivi.h"
 
@@ -10,7 +11,6 @@ namespace trabion {
 
 namespace {
 
-constexpr TBoja Crna = RGB(0, 0, 0);
 constexpr int Razmak = 50;            // between the frame and the parts, and between parts
 constexpr int RubLijevo = 200;        // ISO 5457: 20 mm on the binding side
 constexpr int Rub = 100;              // and 10 mm on the others

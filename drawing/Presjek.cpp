@@ -1,5 +1,6 @@
 #include "drawing/Presjek.h"
 
+#include "drawing/Boje.h"
 #include "drawing/Primitivi.h"
 #include "engine/Iskaz.h"
 #include "engine/Tablice.h"
@@ -14,11 +15,7 @@ namespace trabion {
 
 namespace {
 
-constexpr TBoja Crna = RGB(0, 0, 0);
-constexpr TBoja BojaArmature = RGB(32, 32, 32);
-constexpr TBoja BojaOznake = RGB(192, 0, 0);
-constexpr TBoja BojaBetona = RGB(235, 235, 235);
-constexpr TBoja Bijela = RGB(255, 255, 255);
+constexpr TBoja BojaBetonaPresjeka = RGB(235, 235, 235);
 
 // Section centimetres -> drawing units, as the fitting sets them.
 struct TMjerilo {
@@ -170,7 +167,7 @@ void CrtajPresjek(TRisac& d, const TPravokutnik& p, const TUlaz& U, const TRez& 
     for (const auto& [x, y] : obris)
         tocke.push_back({m.X(x), m.Y(y)});
     d.PostaviOlovku(Crna, 2, "BETON", false);
-    d.PostaviIspunu(true, BojaBetona);
+    d.PostaviIspunu(true, BojaBetonaPresjeka);
     d.Poligon(tocke);
     d.PostaviIspunu(false, Bijela);
 

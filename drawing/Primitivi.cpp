@@ -1,5 +1,6 @@
 #include "drawing/Primitivi.h"
 
+#include "drawing/Boje.h"
 #include "foundation/BrojTekst.h"
 #include "markup/SirinaZnakova.h"
 #include "markup/Tekst.h"
@@ -8,12 +9,7 @@
 
 namespace trabion {
 
-namespace {
-constexpr TBoja Crna = RGB(0, 0, 0);
-constexpr TBoja BojaKote = RGB(80, 80, 80);
-constexpr TBoja BojaOznake = RGB(192, 0, 0);
-constexpr TBoja Bijela = RGB(255, 255, 255);
-} // namespace
+namespace {} // namespace
 
 double SirinaTeksta(const std::string& tekst) {
     double sirina = 0;

@@ -1,5 +1,6 @@
 #include "drawing/ShemaOpterecenja.h"
 
+#include "drawing/Boje.h"
 #include "drawing/Primitivi.h"
 #include "engine/Kombinacije.h"
 #include "engine/PoprecnaSila.h"
@@ -14,7 +15,6 @@ namespace trabion {
 
 namespace {
 
-constexpr TBoja Crna = RGB(0, 0, 0);
 constexpr TBoja BojaStalnog = RGB(0, 0, 160);
 constexpr TBoja BojaPromjenjivog = RGB(192, 0, 0);
 constexpr TBoja BojaJednolikog = RGB(225, 225, 240);

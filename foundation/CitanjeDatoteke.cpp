@@ -11,7 +11,7 @@ namespace trabion {
 
 namespace {
 
-[[noreturn]] void Baci(const std::string& put, const std::string& razlog) {
+[[noreturn]] void BaciCitanje(const std::string& put, const std::string& razlog) {
     throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može pročitati: " + razlog);
 }
 
@@ -21,12 +21,12 @@ TCitacDatoteke::TCitacDatoteke(const std::string& put) : put_(put) {
     // Non-blocking, so a pipe given by mistake is refused below instead of waiting for a writer.
     fd_ = ::open(put.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
-        Baci(put, RazlogSustava(errno));
+        BaciCitanje(put, RazlogSustava(errno));
     struct stat st {};
     const int greska = ::fstat(fd_, &st) != 0 ? errno : 0;
     if (greska || !S_ISREG(st.st_mode)) {
         ::close(fd_);
-        Baci(put, greska                ? RazlogSustava(greska)
+        BaciCitanje(put, greska                ? RazlogSustava(greska)
                   : S_ISDIR(st.st_mode) ? "to je mapa"
                                         : "nije obična datoteka");
     }
@@ -43,7 +43,7 @@ std::size_t TCitacDatoteke::Citaj(char* u, std::size_t n) {
         if (procitano >= 0)
             return static_cast<std::size_t>(procitano);
         if (errno != EINTR)
-            Baci(put_, RazlogSustava(errno));
+            BaciCitanje(put_, RazlogSustava(errno));
     }
 }
 

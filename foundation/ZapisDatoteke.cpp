@@ -17,12 +17,12 @@ namespace trabion {
 
 namespace {
 
-[[noreturn]] void Baci(const std::string& put, const std::string& razlog) {
+[[noreturn]] void BaciZapis(const std::string& put, const std::string& razlog) {
     throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: " + razlog);
 }
 
-[[noreturn]] void Baci(const std::string& put, int greska) {
-    Baci(put, RazlogSustava(greska));
+[[noreturn]] void BaciZapis(const std::string& put, int greska) {
+    BaciZapis(put, RazlogSustava(greska));
 }
 
 // Closes the descriptor whatever leaves the scope.
@@ -79,10 +79,10 @@ void ProvjeriPoveznicu(const std::string& put, const std::string& poveznica,
                        const struct stat& st) {
     struct stat mapa {};
     if (::stat(MapaPuta(poveznica).c_str(), &mapa) != 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     const bool zajednicka = (mapa.st_mode & S_ISVTX) != 0 && (mapa.st_mode & S_IWOTH) != 0;
     if (zajednicka && st.st_uid != ::geteuid() && st.st_uid != mapa.st_uid)
-        Baci(put, "poveznica \"" + poveznica +
+        BaciZapis(put, "poveznica \"" + poveznica +
                       "\" pripada drugom korisniku, a nalazi se u mapi u koju svi mogu pisati");
 }
 
@@ -90,9 +90,9 @@ void ProvjeriPoveznicu(const std::string& put, const std::string& poveznica,
 // above (the last one too, so that the replacement goes to its target and the link stays).
 std::string KonacniPut(const std::string& put) {
     if (put.empty())
-        Baci(put, ENOENT);
+        BaciZapis(put, ENOENT);
     if (put.back() == '/')
-        Baci(put, EISDIR);
+        BaciZapis(put, EISDIR);
     std::vector<std::string> ostatak; // the components still to walk, the next one last
     const auto dodaj = [&ostatak](const std::string& dijelovi) {
         std::vector<std::string> novi;
@@ -117,14 +117,14 @@ std::string KonacniPut(const std::string& put) {
             continue;
         }
         if (++poveznica > 40)
-            Baci(put, ELOOP);
+            BaciZapis(put, ELOOP);
         ProvjeriPoveznicu(put, sljedeci, st);
         char procitano[PATH_MAX];
         const ssize_t n = ::readlink(sljedeci.c_str(), procitano, sizeof procitano);
         if (n < 0)
-            Baci(put, errno);
+            BaciZapis(put, errno);
         if (n == 0 || n == sizeof procitano)
-            Baci(put, n == 0 ? ENOENT : ENAMETOOLONG);
+            BaciZapis(put, n == 0 ? ENOENT : ENAMETOOLONG);
         const std::string cilj(procitano, static_cast<std::size_t>(n));
         dodaj(cilj);
         if (cilj[0] == '/')
@@ -200,16 +200,16 @@ int Upisi(int fd, const struct stat* stari, const TIzvorSadrzaja& izvor) {
 void PisiIzravno(const std::string& put, const std::string& cilj, const TIzvorSadrzaja& izvor) {
     Opisnik fd(::open(cilj.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.fd < 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     struct stat st {};
     if (::fstat(fd.fd, &st) != 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     if (S_ISREG(st.st_mode)) // replaced by a file meanwhile: it would be overwritten in place
-        Baci(put, EEXIST);
+        BaciZapis(put, EEXIST);
     if (const int greska = PisiIzvor(fd.fd, izvor))
-        Baci(put, greska);
+        BaciZapis(put, greska);
     if (const int greska = fd.Zatvori())
-        Baci(put, greska);
+        BaciZapis(put, greska);
 }
 
 #ifdef O_TMPFILE
@@ -234,7 +234,7 @@ bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
     if (fd.fd < 0)
         return false;
     if (const int greska = Upisi(fd.fd, stari, izvor))
-        Baci(put, greska);
+        BaciZapis(put, greska);
     // A new file is named at once; linkat replaces nothing, so a file that exists gets the hidden
     // name first and is renamed over.
     if (!stari) {
@@ -242,7 +242,7 @@ bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
         if (greska == 0) {
             if (const int zatvaranje = fd.Zatvori()) {
                 ::unlinkat(mapa, ime.c_str(), 0);
-                Baci(put, zatvaranje);
+                BaciZapis(put, zatvaranje);
             }
             return true;
         }
@@ -260,9 +260,9 @@ bool ZapisiNeimenovanu(const std::string& put, int mapa, const std::string& ime,
             return false;
     }
     if (const int greska = fd.Zatvori())
-        Baci(put, greska);
+        BaciZapis(put, greska);
     if (::renameat(mapa, privremena.ime.c_str(), mapa, ime.c_str()) != 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     privremena.ime.clear();
     return true;
 }
@@ -280,14 +280,14 @@ void ZapisiPodSkrivenimImenom(const std::string& put, int mapa, const std::strin
         if (fd.fd >= 0)
             privremena.ime = skriveno;
         else if (errno != EEXIST || pokusaj > 100)
-            Baci(put, errno);
+            BaciZapis(put, errno);
     }
     if (const int greska = Upisi(fd.fd, stari, izvor))
-        Baci(put, greska);
+        BaciZapis(put, greska);
     if (const int greska = fd.Zatvori())
-        Baci(put, greska);
+        BaciZapis(put, greska);
     if (::renameat(mapa, privremena.ime.c_str(), mapa, ime.c_str()) != 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     privremena.ime.clear();
 }
 
@@ -298,12 +298,12 @@ void ZapisiDatoteku(const std::string& put, const TIzvorSadrzaja& izvor) {
     struct stat stari {};
     const bool postoji = ::stat(cilj.c_str(), &stari) == 0;
     if (postoji && S_ISDIR(stari.st_mode))
-        Baci(put, EISDIR);
+        BaciZapis(put, EISDIR);
     if (postoji && !S_ISREG(stari.st_mode))
         return PisiIzravno(put, cilj, izvor);
     const std::string ime = ImePuta(cilj);
     if (ime.empty())
-        Baci(put, EISDIR);
+        BaciZapis(put, EISDIR);
         // The folder is opened once, so every step below happens in the same one and the names stay
         // short whatever the path's length.
 #ifdef O_PATH
@@ -312,7 +312,7 @@ void ZapisiDatoteku(const std::string& put, const TIzvorSadrzaja& izvor) {
     Opisnik mapa(::open(MapaPuta(cilj).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 #endif
     if (mapa.fd < 0)
-        Baci(put, errno);
+        BaciZapis(put, errno);
     const struct stat* zamijenjena = postoji ? &stari : nullptr;
 #ifdef O_TMPFILE
     if (ZapisiNeimenovanu(put, mapa.fd, ime, zamijenjena, izvor))

@@ -1,5 +1,6 @@
 #include "drawing/qt/PdfNacrta.h"
 
+#include "drawing/Boje.h"
 #include "drawing/Nacrt.h"
 #include "drawing/NacrtMjerilo.h"
 #include "drawing/qt/CanvasRisac.h"
@@ -33,7 +34,6 @@ const int SirinaNatpisa = Jedinica(22);
 const int VisinaReda = Jedinica(7);
 const int VisinaNatpisa = Jedinica(2.5);
 const int VisinaVrijednosti = Jedinica(3);
-const TBoja Crna = RGB(0, 0, 0);
 
 struct TRedZaglavlja {
     std::string Natpis;
