@@ -2,6 +2,7 @@
 
 #include "engine/Greska.h"
 #include "foundation/CitanjeDatoteke.h"
+#include "foundation/PrivremeniTok.h"
 #include "foundation/RazlogSustava.h"
 #include "foundation/ZapisDatoteke.h"
 #include "ifc/IfcProjekta.h"
@@ -13,11 +14,10 @@
 #include "projekt/TablicaRezultata.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 namespace trabion {
 
@@ -79,9 +79,11 @@ class TSerija {
         if (!json_)
             std::cout << ZaglavljeTablice(sirinaOznake_) << '\n';
         if (!o_.Tablica.empty()) { // the mark tells a spreadsheet on Windows that the text is UTF-8
-            tablica_.reset(std::tmpfile());
+            // The rows wait in an unnamed temporary file, so that the table is never held whole
+            // and its file still appears whole or not at all.
+            tablica_.emplace();
             ((red_ = BomUtf8) += ZaglavljeCsv(postavke_.separator)) += "\r\n";
-            PisiUTablicu();
+            tablica_->Dodaj(red_);
         }
         if (!o_.IfcProjekta.empty())
             ifc_ = std::make_unique<TIfcProjekta>(pregled.Podaci.Naziv);
@@ -107,7 +109,7 @@ class TSerija {
             red_.clear();
             DodajRedCsv(red_, P, postavke_.separator);
             red_ += "\r\n";
-            PisiUTablicu();
+            tablica_->Dodaj(red_);
         }
         if (Izvjestaj()) // the report's title page and the sheets' N/M need every position
             projekt_.Pozicije.push_back(P);
@@ -125,13 +127,13 @@ class TSerija {
     void Zavrsi() {
         if (!o_.Tablica.empty())
             Zapisi("Greška pri spremanju tablice rezultata: ", [&] {
-                ProvjeriTablicu();
                 ZapisiDatoteku(o_.Tablica, [&](const TDioSadrzaja& dio) {
-                    std::rewind(tablica_.get());
-                    char blok[1 << 16];
-                    while (const std::size_t n = std::fread(blok, 1, sizeof blok, tablica_.get()))
-                        dio({blok, n});
-                    ProvjeriTablicu();
+                    try {
+                        tablica_->Citaj(dio);
+                    } catch (const std::system_error& e) {
+                        throw GreskaDatoteke("Privremena datoteka tablice se ne može zapisati: " +
+                                             RazlogSustava(e.code().value()));
+                    }
                 });
             });
         if (ifc_)
@@ -166,24 +168,6 @@ class TSerija {
                                                            : P.Poruka;
     }
 
-    // The rows wait in an unnamed temporary file, so that the table is never held whole and its
-    // file still appears whole or not at all.
-    void PisiUTablicu() {
-        if (tablica_ && greskaTablice_ == 0 &&
-            std::fwrite(red_.data(), 1, red_.size(), tablica_.get()) != red_.size())
-            greskaTablice_ = errno;
-    }
-
-    void ProvjeriTablicu() {
-        if (!tablica_ && greskaTablice_ == 0)
-            greskaTablice_ = errno;
-        if (tablica_ && greskaTablice_ == 0 && std::ferror(tablica_.get()))
-            greskaTablice_ = EIO;
-        if (greskaTablice_ != 0)
-            throw GreskaDatoteke("Privremena datoteka tablice se ne može zapisati: " +
-                                 RazlogSustava(greskaTablice_));
-    }
-
     bool Izvjestaj() const {
         return !o_.DocxProjekta.empty() || !o_.PdfProjekta.empty() || !o_.PdfNacrta.empty();
     }
@@ -199,11 +183,7 @@ class TSerija {
     const TOpcijeSerije& o_;
     bool json_;
     TPostavkeIzlaza postavke_;
-    struct TZatvori {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, TZatvori> tablica_;
-    int greskaTablice_ = 0;
+    std::optional<TPrivremeniTok> tablica_;
     // the table row and the JSON line being written, their room kept from one to the next
     std::string red_, linija_;
     std::unique_ptr<TIfcProjekta> ifc_;

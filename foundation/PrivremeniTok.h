@@ -16,6 +16,8 @@ class TPrivremeniTok {
     TPrivremeniTok();
 
     void Dodaj(std::string_view dio);
+    // The file, for a writer that writes to it directly; null when the bytes are kept in memory.
+    std::FILE* Datoteka() const { return datoteka_.get(); }
     // Passes every byte added so far to `dio`, piece by piece; may be asked more than once. A
     // failure of the file, also one of an earlier Dodaj, raises std::system_error.
     void Citaj(const TDioSadrzaja& dio) const;

@@ -3,23 +3,16 @@
 #include "foundation/ZapisDatoteke.h"
 #include "ifc/IzvozIfc.h"
 
-#include <cerrno>
-#include <system_error>
-
 namespace trabion {
 
 namespace {
 
 constexpr double RazmakGreda = 2000; // mm between the axes of neighbouring beams
 
-[[noreturn]] void GreskaToka() {
-    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category());
-}
-
 } // namespace
 
 TIfcProjekta::TIfcProjekta(std::string_view naziv)
-    : tok_(std::tmpfile()), P_(tok_ ? TIfcPisac(tok_.get()) : TIfcPisac()),
+    : P_(tok_.Datoteka() ? TIfcPisac(tok_.Datoteka()) : TIfcPisac()),
       O_(PocetniEntiteti(P_, "Trabion " + std::string(naziv))) {}
 
 void TIfcProjekta::DodajGredu(const TUlaz& U, const TRez& R, char separator) {
@@ -29,19 +22,11 @@ void TIfcProjekta::DodajGredu(const TUlaz& U, const TRez& R, char separator) {
 }
 
 void TIfcProjekta::Spremi(const std::string& put) const {
-    if (!tok_)
+    if (!tok_.Datoteka())
         return SpremiIfc(P_, put);
-    std::FILE* f = tok_.get();
     ZapisiDatoteku(put, [&](const TDioSadrzaja& dodaj) {
         dodaj(ZaglavljeSpremanjaIfc(put));
-        errno = 0;
-        if (std::fflush(f) != 0 || std::fseek(f, 0, SEEK_SET) != 0)
-            GreskaToka();
-        char dio[1 << 16];
-        while (const std::size_t n = std::fread(dio, 1, sizeof dio, f))
-            dodaj({dio, n});
-        if (std::ferror(f) || std::fseek(f, 0, SEEK_END) != 0)
-            GreskaToka();
+        tok_.Citaj(dodaj);
         dodaj(KrajIfc);
     });
 }

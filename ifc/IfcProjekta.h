@@ -3,11 +3,10 @@
 #pragma once
 
 #include "engine/Zapisi.h"
+#include "foundation/PrivremeniTok.h"
 #include "ifc/DijeloviModela.h"
 #include "ifc/IfcPisac.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,10 +25,7 @@ class TIfcProjekta {
     void Spremi(const std::string& put) const;
 
   private:
-    struct ZatvoriTok {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, ZatvoriTok> tok_; // the DATA lines written so far
+    TPrivremeniTok tok_; // the DATA lines written so far
     TIfcPisac P_;
     TOsnova O_;
     int greda_ = 0; // beams added so far

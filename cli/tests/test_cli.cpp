@@ -739,8 +739,9 @@ TEST(TrabionCli, NeispravniTereti) {
         const Izlaz iz = Pokreni(s.argumenti);
         EXPECT_EQ(iz.status, 2) << s.argumenti;
         EXPECT_EQ(iz.err, s.poruka) << s.argumenti;
-        if (s.argumenti.find("--json") == std::string::npos)
+        if (s.argumenti.find("--json") == std::string::npos) {
             EXPECT_EQ(iz.out, "") << s.argumenti;
+        }
     }
 }
 

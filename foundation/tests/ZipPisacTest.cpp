@@ -93,8 +93,9 @@ TEST(ZipPisac, EntriesReadBackWithTheirNamesSizesCrcsAndContents) {
         EXPECT_EQ(procitano[i].Ime, unosi[i].Ime);
         EXPECT_EQ(procitano[i].Velicina, unosi[i].Sadrzaj.size());
         EXPECT_EQ(procitano[i].Sadrzaj, unosi[i].Sadrzaj);
-        if (unosi[i].Crc != 0 || unosi[i].Sadrzaj.empty())
+        if (unosi[i].Crc != 0 || unosi[i].Sadrzaj.empty()) {
             EXPECT_EQ(procitano[i].Crc, unosi[i].Crc) << unosi[i].Ime;
+        }
     }
     // fixed time and no descriptors: the same entries give the same bytes
     EXPECT_EQ(arhiva, UMemoriju([&](TZipPisac& zip) {
