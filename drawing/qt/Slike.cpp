@@ -23,6 +23,10 @@ namespace {
 // deflated at level 6, most of a sheet's PNG time. A drawing on white, mostly runs of one
 // colour, packs nearly as well unfiltered at zlib level 3 (files 5 to 10 % larger).
 constexpr int RazinaPng = 3;
+// zlib renumbers its whole hash table each time the window slides, every 32 KB of rows: at the
+// default memory level that is as many entries as bytes, a third of the deflating. Long runs
+// find their matches as well in a table of 2 048 heads, and the files come out no larger.
+constexpr int MemorijaPng = 4;
 
 void DodajBajtove(png_structp png, png_bytep podaci, png_size_t n) {
     static_cast<QByteArray*>(png_get_io_ptr(png))
@@ -130,6 +134,7 @@ QByteArray PngSlike(const TSnimljenaSlika& slika) {
                  PNG_RESOLUTION_METER);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, RazinaPng);
+    png_set_compression_mem_level(png, MemorijaPng);
     png_write_info(png, info);
     for (int y = 0; y < img.height(); ++y) {
         const auto* piksel = reinterpret_cast<const QRgb*>(img.constScanLine(y));

@@ -1,5 +1,6 @@
 #include "drawing/qt/Slike.h"
 
+#include "drawing/Nacrt.h"
 #include "drawing/Presjek.h"
 #include "engine/ProracunGrede.h"
 #include "engine/Tablice.h"
@@ -81,4 +82,24 @@ TEST(Slike, SectionPictureOfTheDefaultDesign) {
     SpremiSvg(MetafilePresjeka(U, R, ','), (mapa / "presjek.svg").string());
     EXPECT_NE(ProcitajDatoteku(mapa / "presjek.svg").find("PRESJEK A-A"), std::string::npos);
     fs::remove_all(mapa);
+}
+
+// The PNG is packed for speed, not by Qt: decoded again it must give every pixel of the painted
+// picture, and its resolution, for both drawings of a real design (many antialiased colours).
+TEST(Slike, PngOfEachDrawingDecodesToThePaintedPicture) {
+    TUlaz U;
+    ZadaniUlaz(U);
+    TRez R;
+    ProracunGrede(U, R);
+    for (const TSnimljenaSlika& slika : {MetafilePresjeka(U, R, ','), MetafileNacrta(U, R, ',')}) {
+        const QByteArray bajtovi = PngSlike(slika);
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(bajtovi, "PNG"));
+        EXPECT_EQ(png.format(), QImage::Format_RGB32);
+        const QImage naslikana = SlikaUImage(slika);
+        ASSERT_EQ(png.size(), naslikana.size());
+        EXPECT_EQ(png, naslikana);
+        EXPECT_EQ(png.dotsPerMeterX(), naslikana.dotsPerMeterX());
+        EXPECT_EQ(png.dotsPerMeterY(), naslikana.dotsPerMeterY());
+    }
 }
