@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace trabion {
 
@@ -21,10 +20,5 @@ struct TPikseliRgb32 {
 // Every pixel decodes to the one given, the alpha byte left out.
 std::string PngIzPiksela(const TPikseliRgb32& slika, uint32_t tockaPoMetruX,
                          uint32_t tockaPoMetruY);
-
-// Huffman code lengths for the symbol counts, none past `najvise` bits, the longer ones folded
-// back as zlib folds them. At least two symbols get a code (the first ones when fewer are
-// counted), so that the code is complete, as every inflater requires.
-std::vector<uint8_t> DuljineKodova(std::vector<uint32_t> frekvencije, int najvise);
 
 } // namespace trabion
