@@ -235,7 +235,7 @@ std::size_t Jednakih(const uint8_t* a, const uint8_t* b, std::size_t najvise) {
     return n;
 }
 
-// Rows the same as the one above go as copies of it, `korak` bytes back, and take its checksum.
+// A row the same as the one above goes as copies of it, `korak` bytes back.
 void KopirajRed(std::vector<TSimbol>& simboli, std::size_t korak) {
     for (std::size_t ostalo = korak; ostalo > 0;) {
         // no piece shorter than a match may be
@@ -253,6 +253,7 @@ std::string DeflateRedova(const TRedovi& r) {
     const std::size_t korak = r.korak, n = korak * r.redova;
     const uint8_t* d = r.bajtovi.get();
     const bool gore = korak <= NajdaljeUnatrag;
+    // The checksum row by row, combined: a row the same as the one above has its checksum too.
     uLong adler = adler32_z(0, nullptr, 0), adlerReda = 0;
     for (std::size_t y = 0; y < r.redova; ++y) {
         if (!r.kaoGore[y])
