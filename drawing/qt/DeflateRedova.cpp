@@ -249,17 +249,34 @@ void KopirajRed(std::vector<TSimbol>& simboli, std::size_t korak) {
 
 } // namespace
 
-std::string DeflateRedova(const TRedovi& r) {
-    const std::size_t korak = r.korak, n = korak * r.redova;
-    const uint8_t* d = r.bajtovi.get();
+std::string DeflateRedova(const TIzvorRedova& izvor) {
+    const std::size_t korak = izvor.korak, n = korak * izvor.redova;
     const bool gore = korak <= NajdaljeUnatrag;
+    // The window: stream bytes from `baza` to `kraj`, whole rows, at least `zadrzi` bytes back
+    // from where matching is and a match's length ahead of it.
+    const std::size_t zadrzi = std::max(NajdaljeUnatrag, korak);
+    std::vector<uint8_t> okno(2 * (zadrzi + NajduljeSlaganje + korak) + 1);
+    std::size_t baza = 0, kraj = 0;
+    std::vector<bool> kaoGore(izvor.redova, false);
     // The checksum row by row, combined: a row the same as the one above has its checksum too.
     uLong adler = adler32_z(0, nullptr, 0), adlerReda = 0;
-    for (std::size_t y = 0; y < r.redova; ++y) {
-        if (!r.kaoGore[y])
-            adlerReda = adler32_z(adler32_z(0, nullptr, 0), d + y * korak, korak);
+    const auto dodajRed = [&](std::size_t i) {
+        if (kraj - baza + korak + 1 > okno.size()) {
+            const std::size_t nova = std::max(baza, i > zadrzi ? i - zadrzi : 0);
+            std::memmove(okno.data(), okno.data() + (nova - baza), kraj - nova);
+            baza = nova;
+        }
+        const std::size_t y = kraj / korak;
+        uint8_t* red = okno.data() + (kraj - baza);
+        if (izvor.red(y, red)) {
+            kaoGore[y] = gore;
+            std::memcpy(red, red - korak, korak);
+        } else {
+            adlerReda = adler32_z(adler32_z(0, nullptr, 0), red, korak);
+        }
         adler = adler32_combine(adler, adlerReda, z_off_t(korak));
-    }
+        kraj += korak;
+    };
 
     std::string van = {char(0x78), char(0x01)}; // deflate, 32 KB window, no dictionary
     TBitovi bitovi(van);
@@ -271,7 +288,10 @@ std::string DeflateRedova(const TRedovi& r) {
         if (u <= NajdaljeUnatrag)
             kandidati.insert(kandidati.end() - 1, u);
     for (std::size_t i = 0; i < n;) {
-        if (gore && i % korak == 0 && r.kaoGore[i / korak]) {
+        while (kraj < n && kraj < i + NajduljeSlaganje)
+            dodajRed(i);
+        const uint8_t* d = okno.data() + (i - baza);
+        if (i % korak == 0 && kaoGore[i / korak]) {
             KopirajRed(simboli, korak);
             i += korak;
         } else {
@@ -280,7 +300,7 @@ std::string DeflateRedova(const TRedovi& r) {
             for (const std::size_t u : kandidati) {
                 if (u > i || duljina == najvise)
                     continue;
-                const std::size_t l = Jednakih(d + i, d + i - u, najvise);
+                const std::size_t l = Jednakih(d, d - u, najvise);
                 if (l > duljina) {
                     duljina = l;
                     udaljenost = u;
@@ -291,12 +311,12 @@ std::string DeflateRedova(const TRedovi& r) {
             // no long match.
             if (duljina < DovoljnoDugo && najvise >= 3) {
                 const uint32_t h =
-                    (uint32_t(d[i]) << 16 | uint32_t(d[i + 1]) << 8 | d[i + 2]) * 2654435761u >>
+                    (uint32_t(d[0]) << 16 | uint32_t(d[1]) << 8 | d[2]) * 2654435761u >>
                     (32 - BitovaHasha);
                 const std::size_t p = glave[h];
                 glave[h] = i;
                 if (p != Nigdje && i - p <= NajdaljeUnatrag) {
-                    const std::size_t l = Jednakih(d + i, d + p, najvise);
+                    const std::size_t l = Jednakih(d, d - (i - p), najvise);
                     if (l > duljina) {
                         duljina = l;
                         udaljenost = i - p;
@@ -307,7 +327,7 @@ std::string DeflateRedova(const TRedovi& r) {
                 simboli.push_back({uint16_t(duljina), uint16_t(udaljenost)});
                 i += duljina;
             } else {
-                simboli.push_back({0, d[i]});
+                simboli.push_back({0, d[0]});
                 ++i;
             }
         }

@@ -3,21 +3,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace trabion {
 
-// The rows as the PNG holds them: the filter byte (none), then R, G, B of every pixel.
-struct TRedovi {
-    std::size_t korak = 0; // bytes a row
+// A picture's rows as the PNG holds them, `korak` bytes each (the filter byte, then the pixels'
+// bytes), given one at a time, in order.
+struct TIzvorRedova {
+    std::size_t korak = 0;
     std::size_t redova = 0;
-    std::unique_ptr<uint8_t[]> bajtovi;
-    std::vector<bool> kaoGore; // the row is the one above again
+    // Writes row y to `van`, which has room for one byte more than the row (it may be
+    // overwritten); or, for y > 0, writes nothing and answers true when row y is row y - 1 again.
+    std::function<bool(std::size_t y, uint8_t* van)> red;
 };
 
-// The rows as a zlib stream: header, deflate blocks, Adler-32 of the rows.
-std::string DeflateRedova(const TRedovi& r);
+// The rows as a zlib stream: header, deflate blocks, Adler-32 of the rows. Only the last 32 KB
+// or so of rows are held.
+std::string DeflateRedova(const TIzvorRedova& izvor);
 
 } // namespace trabion

@@ -12,36 +12,26 @@ namespace trabion {
 
 namespace {
 
-TRedovi Redovi(const TPikseliRgb32& slika) {
+// Row y as the PNG holds it: the filter byte (none), then R, G, B of every pixel; nothing for a
+// row the same as the one above.
+bool Red(const TPikseliRgb32& slika, std::size_t y, uint8_t* b) {
     const std::size_t w = std::size_t(slika.sirina);
-    TRedovi r;
-    r.korak = 1 + 3 * w;
-    r.redova = std::size_t(slika.visina);
-    // one byte more: each pixel is stored as four bytes, the fourth overwritten by the next
-    r.bajtovi = std::make_unique_for_overwrite<uint8_t[]>(r.korak * r.redova + 1);
-    r.kaoGore.assign(r.redova, false);
-    for (std::size_t y = 0; y < r.redova; ++y) {
-        const uint32_t* p = slika.pikseli + y * slika.korak;
-        uint8_t* b = r.bajtovi.get() + y * r.korak;
-        if (y > 0 && std::memcmp(p, p - slika.korak, w * sizeof(uint32_t)) == 0) {
-            r.kaoGore[y] = true;
-            std::memcpy(b, b - r.korak, r.korak);
-            continue;
-        }
-        *b++ = 0;
-        for (const uint32_t* kraj = p + w; p != kraj; ++p, b += 3) {
-            if constexpr (std::endian::native == std::endian::little) {
-                // 0xffRRGGBB as R, G, B, 0
-                const uint32_t rgb = __builtin_bswap32(*p) >> 8;
-                std::memcpy(b, &rgb, 4);
-            } else {
-                b[0] = uint8_t(*p >> 16);
-                b[1] = uint8_t(*p >> 8);
-                b[2] = uint8_t(*p);
-            }
+    const uint32_t* p = slika.pikseli + y * slika.korak;
+    if (y > 0 && std::memcmp(p, p - slika.korak, w * sizeof(uint32_t)) == 0)
+        return true;
+    *b++ = 0;
+    for (const uint32_t* kraj = p + w; p != kraj; ++p, b += 3) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // 0xffRRGGBB as R, G, B, and a fourth byte the next pixel overwrites
+            const uint32_t rgb = __builtin_bswap32(*p) >> 8;
+            std::memcpy(b, &rgb, 4);
+        } else {
+            b[0] = uint8_t(*p >> 16);
+            b[1] = uint8_t(*p >> 8);
+            b[2] = uint8_t(*p);
         }
     }
-    return r;
+    return false;
 }
 
 void DodajBroj(std::string& s, uint32_t v) {
@@ -76,7 +66,8 @@ std::string PngIzPiksela(const TPikseliRgb32& slika, uint32_t tockaPoMetruX,
     DodajBroj(phys, tockaPoMetruY);
     phys.push_back(1); // per metre
     DodajKomad(png, "pHYs", phys);
-    const std::string sazeto = DeflateRedova(Redovi(slika));
+    const std::string sazeto = DeflateRedova(
+        {1 + 3 * w, h, [&slika](std::size_t y, uint8_t* van) { return Red(slika, y, van); }});
     constexpr std::size_t NajviseUKomadu = 1 << 20;
     for (std::size_t od = 0; od < sazeto.size(); od += NajviseUKomadu)
         DodajKomad(png, "IDAT", std::string_view(sazeto).substr(od, NajviseUKomadu));

@@ -70,6 +70,8 @@ TSlikaTesta SlikeTesta[] = {
     {"fibonacci", 400, 300, Fibonacci},
     // rows longer than deflate looks back: nothing is copied from the row above
     {"siroka", 11000, 5, [](int x, int y) { return x / 100 % 2 ? 0u : uint32_t(y * 0x111111); }},
+    {"sirokaPonovljena", 11000, 6,
+     [](int x, int y) { return x / 100 % 2 ? 0u : uint32_t(y / 2 * 0x111111); }},
     {"uska", 2, 700, [](int x, int y) { return uint32_t((y / 9 + x) % 3 * 0x7f7f7f); }},
 };
 
