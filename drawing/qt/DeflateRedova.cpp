@@ -255,7 +255,9 @@ std::string DeflateRedova(const TIzvorRedova& izvor) {
     // The window: stream bytes from `baza` to `kraj`, whole rows, at least `zadrzi` bytes back
     // from where matching is and a match's length ahead of it.
     const std::size_t zadrzi = std::max(NajdaljeUnatrag, korak);
-    std::vector<uint8_t> okno(2 * (zadrzi + NajduljeSlaganje + korak) + 1);
+    // Eight times what must stay, so that moving it to the front costs a byte for every seven
+    // that come in.
+    std::vector<uint8_t> okno(8 * (zadrzi + NajduljeSlaganje + korak) + 1);
     std::size_t baza = 0, kraj = 0;
     std::vector<bool> kaoGore(izvor.redova, false);
     // The checksum row by row, combined: a row the same as the one above has its checksum too.
