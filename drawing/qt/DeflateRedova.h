@@ -19,8 +19,8 @@ struct TIzvorRedova {
     std::function<bool(std::size_t y, uint8_t* van)> red;
 };
 
-// The rows as a zlib stream: header, deflate blocks, Adler-32 of the rows. Only the last 32 KB
-// or so of rows are held.
+// The rows as a zlib stream: header, deflate blocks, Adler-32 of the rows. Only a window of
+// rows is held (eight times the 32 KB deflate looks back), never the whole picture.
 std::string DeflateRedova(const TIzvorRedova& izvor);
 
 } // namespace trabion
