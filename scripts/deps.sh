@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config git
       libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev qt6-svg-dev libgl1-mesa-dev qt6-translations-l10n
-      libzip-dev libpugixml-dev nlohmann-json3-dev libpng-dev zlib1g-dev
+      libzip-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev
       fonts-liberation2 xvfb xauth
       python3 python3-ezdxf python3-docx poppler-utils emf2svg)
 missing=()
