@@ -108,8 +108,6 @@ QByteArray PngSlike(const TSnimljenaSlika& slika) {
 
 void SpremiPng(const TSnimljenaSlika& slika, const std::string& put) {
     const QByteArray bajtovi = PngSlike(slika);
-    if (bajtovi.isEmpty())
-        throw GreskaDatoteke("Datoteka \"" + put + "\" se ne može zapisati: PNG nije izrađen");
     ZapisiDatoteku(put, std::string_view(bajtovi.constData(), std::size_t(bajtovi.size())));
 }
 

@@ -26,7 +26,7 @@ QImage SlikaUImage(const TSnimljenaSlika& slika);
 // the saved .emf files measure them).
 std::string EmfSlikeQt(const TSnimljenaSlika& slika);
 
-// The picture as PNG bytes; empty when Qt cannot encode it.
+// The picture as PNG bytes: 8-bit RGB, with the picture's resolution.
 QByteArray PngSlike(const TSnimljenaSlika& slika);
 
 // Written whole or not at all; GreskaDatoteke names the file and the reason.
