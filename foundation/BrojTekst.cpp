@@ -3,27 +3,57 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace trabion {
+
+namespace {
+
+// The digits of |value| cut to `znamenke` significant ones (printf's "%.*e"), into D, and the
+// place 10^E of the first one.
+int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
+    // The shortest digits that read back as a normal value lie within half its last binary place
+    // (at most 2^-53 of it), and any other decimal of at most 15 digits at least 10^-15 of it
+    // away: when there are no more than znamenke <= 15 of them they are the cut digits, found
+    // several times faster. A subnormal's last place is too coarse for this.
+    const bool kratke = znamenke <= 15 && (a == 0 || a >= std::numeric_limits<double>::min());
+    char buf[64];
+    const auto pisi = [&](bool najkrace) {
+        return najkrace ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr
+                        : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific,
+                                        znamenke - 1)
+                              .ptr;
+    };
+    const char* kraj = pisi(kratke);
+    int n = 0;
+    const char* p = buf;
+    for (; p != kraj && *p != 'e'; ++p)
+        if (*p != '.')
+            D[n++] = *p;
+    if (n > znamenke) {
+        kraj = pisi(false);
+        n = 0;
+        for (p = buf; p != kraj && *p != 'e'; ++p)
+            if (*p != '.')
+                D[n++] = *p;
+    }
+    for (; n < znamenke; ++n)
+        D[n] = '0';
+    int E = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), kraj, E);
+    return E;
+}
+
+} // namespace
 
 std::string FiksniBroj(double value, int decimala, char separator, int znamenke) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
 
     // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
-    // to_chars writes what printf's "%.*e" writes in the C locale, several times faster
-    char buf[64];
-    const char* kraj = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                     std::chars_format::scientific, znamenke - 1)
-                           .ptr;
     char D[64];
-    int n = 0; // digits in D
-    const char* p = buf;
-    for (; p != kraj && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            D[n++] = *p;
-    int E = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), kraj, E);
+    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, D);
+    int n = znamenke; // digits in D
 
     // More integer digits than the precision holds: d.ddd…E+x from the kept digits, trailing
     // zeros dropped down to one decimal.

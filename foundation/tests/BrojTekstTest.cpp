@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,36 @@ TEST(FiksniBroj, IstoKaoOpisZaMnogoVrijednosti) {
                 const char separator = decimala % 2 ? ',' : '.';
                 ASSERT_EQ(FiksniBroj(v, decimala, separator, znamenke),
                           FiksniBrojIzOpisa(v, decimala, separator, znamenke))
+                    << v << " " << decimala << " " << znamenke;
+            }
+}
+
+// Values whose shortest digits are few (the typed decimals of an input) are cut without
+// rounding the binary value itself; those near the limits of that shortcut must still give the
+// rule's text: 16 and 17 shortest digits, halves at the 15th and 16th digit, the smallest normal
+// value and subnormals, whose last binary place is coarser than 15 digits.
+TEST(FiksniBroj, KratkeZnamenkeKaoOpis) {
+    std::vector<double> vrijednosti = {std::numeric_limits<double>::min(),
+                                       std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                       3 * std::numeric_limits<double>::denorm_min(),
+                                       1.5e-310,
+                                       0.1 + 0.2,
+                                       1.0 / 3,
+                                       0.1234567890123455,
+                                       1.234567890123455,
+                                       12345.67890123455,
+                                       9.999999999999995,
+                                       0.9999999999999995,
+                                       99999999999999.95,
+                                       std::nextafter(1e15, 0.0)};
+    for (int k = -3000; k <= 3000; k += 7)
+        for (const double skala : {1.0, 1e-3, 1e-2, 1e3, 1e12})
+            vrijednosti.push_back(k / 1000.0 * skala);
+    for (const double v : vrijednosti)
+        for (const int decimala : {0, 2, 3, 7})
+            for (const int znamenke : {15, 12, 16, 18}) {
+                ASSERT_EQ(FiksniBroj(v, decimala, '.', znamenke),
+                          FiksniBrojIzOpisa(v, decimala, '.', znamenke))
                     << v << " " << decimala << " " << znamenke;
             }
 }
