@@ -151,11 +151,11 @@ TEST(FiksniBroj, IstoKaoOpisZaMnogoVrijednosti) {
             }
 }
 
-// Values whose shortest digits are few (the typed decimals of an input) are cut without
-// rounding the binary value itself; those near the limits of that shortcut must still give the
-// rule's text: 16 and 17 shortest digits, halves at the 15th and 16th digit, the smallest normal
-// value and subnormals, whose last binary place is coarser than 15 digits.
-TEST(FiksniBroj, KratkeZnamenkeKaoOpis) {
+// The digits are cut by integer arithmetic where it fits: its edges must still give the rule's
+// text. Exact halves at the last kept digit (to even, as printf), neighbours of powers of ten
+// (where a logarithm misjudges the first digit's place), the smallest normal value and
+// subnormals, and magnitudes beyond the integers' reach.
+TEST(FiksniBroj, CijeliRacunKaoOpis) {
     std::vector<double> vrijednosti = {std::numeric_limits<double>::min(),
                                        std::nextafter(std::numeric_limits<double>::min(), 0.0),
                                        3 * std::numeric_limits<double>::denorm_min(),
@@ -168,7 +168,20 @@ TEST(FiksniBroj, KratkeZnamenkeKaoOpis) {
                                        9.999999999999995,
                                        0.9999999999999995,
                                        99999999999999.95,
-                                       std::nextafter(1e15, 0.0)};
+                                       std::nextafter(1e15, 0.0),
+                                       123456789012345.5,
+                                       123456789012344.5,
+                                       123456789012.5,
+                                       123456789011.5,
+                                       0.5,
+                                       2.5,
+                                       1e-8,
+                                       1e-9,
+                                       1e22,
+                                       1e-300};
+    for (double p = 1e-12; p < 1e20; p *= 10)
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)})
+            vrijednosti.push_back(v);
     for (int k = -3000; k <= 3000; k += 7)
         for (const double skala : {1.0, 1e-3, 1e-2, 1e3, 1e12})
             vrijednosti.push_back(k / 1000.0 * skala);
