@@ -228,11 +228,10 @@ struct TTekst {
     std::string& s;
     bool prvi = true;
 
-    template <class T> void operator()(const char* ime, const T& x) {
-        if (!prvi)
-            s += ',';
+    // the name's length is known where a literal is passed: no search for its end
+    template <class T> void operator()(std::string_view ime, const T& x) {
+        s.append(",\"" + prvi, prvi ? 1 : 2).append(ime).append("\":", 2);
         prvi = false;
-        ((s += '"') += ime) += "\":";
         Pisi(x);
     }
 
@@ -242,7 +241,8 @@ struct TTekst {
             return;
         }
         char broj[64];
-        s.append(broj, CijeliIliKratki(broj, broj + sizeof broj, x));
+        // by length: the pair of pointers would go through the string's general replace
+        s.append(broj, std::size_t(CijeliIliKratki(broj, broj + sizeof broj, x) - broj));
     }
 
     // The library writes a whole number below 10^15 as its digits and ".0": its shortest digits
