@@ -64,14 +64,25 @@ template <class Dio, class Sax> class TCitanjeJsona {
 
     // The byte at the reading place, Kraj at the text's end.
     int Znak() {
-        if (p_ == kraj_) {
-            const std::string_view d = dio_();
-            if (d.empty())
-                return Kraj;
-            p_ = d.data();
-            kraj_ = p_ + d.size();
-        }
+        if (p_ == kraj_ && !Napuni())
+            return Kraj;
         return static_cast<unsigned char>(*p_);
+    }
+
+    // The next piece at hand; false at the text's end.
+    bool Napuni() {
+        const std::string_view d = dio_();
+        p_ = d.data();
+        kraj_ = p_ + d.size();
+        return !d.empty();
+    }
+
+    // Moves past the bytes `uvjet` takes, a piece at a time.
+    template <class Uvjet> void PreskociSve(const Uvjet& uvjet) {
+        do
+            while (p_ != kraj_ && uvjet(*p_))
+                ++p_;
+        while (p_ == kraj_ && Napuni());
     }
 
     bool Preskoci(int c) {
@@ -82,8 +93,7 @@ template <class Dio, class Sax> class TCitanjeJsona {
     }
 
     void Razmak() {
-        for (int c = Znak(); c == ' ' || c == '\n' || c == '\r' || c == '\t'; c = Znak())
-            ++p_;
+        PreskociSve([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
     }
 
     // A scalar, or the start of an object or array (its first key read).
@@ -294,10 +304,12 @@ template <class Dio, class Sax> class TCitanjeJsona {
     }
 
     void Znamenke() {
-        for (int c = Znak(); c >= '0' && c <= '9'; c = Znak()) {
-            broj_ += char(c);
-            ++p_;
-        }
+        do {
+            const char* pocetak = p_;
+            while (p_ != kraj_ && *p_ >= '0' && *p_ <= '9')
+                ++p_;
+            broj_.append(pocetak, std::size_t(p_ - pocetak));
+        } while (p_ == kraj_ && Napuni());
     }
 
     bool Znamenka() {

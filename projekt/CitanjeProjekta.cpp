@@ -349,14 +349,15 @@ class TCitac {
         }
         // Files keep TUlaz's order, so the field after the last one is tried first.
         const auto& polja = PoljaRedomZapisa();
-        const TPoljeUlaza* p = Sljedece < polja.size() && ime == polja[Sljedece]->Ime
-                                   ? polja[Sljedece]
-                                   : NadjiPolje(ime);
+        const bool redom = Sljedece < polja.size() && ime == polja[Sljedece]->Ime;
+        const TPoljeUlaza* p = redom ? polja[Sljedece] : NadjiPolje(ime);
         if (!p) {
             ZapamtiGresku("nepoznato polje \"" + ZaPoruku(ime) + "\".");
             return;
         }
-        Sljedece = std::size_t(std::find(polja.begin(), polja.end(), p) - polja.begin()) + 1;
+        Sljedece = redom
+                       ? Sljedece + 1
+                       : std::size_t(std::find(polja.begin(), polja.end(), p) - polja.begin()) + 1;
         if (PoljaPozicije[IndeksPolja(*p)])
             ZapamtiGresku("polje " + ime + " je navedeno dvaput.");
         PoljaPozicije[IndeksPolja(*p)] = true;
