@@ -371,9 +371,36 @@ template <class Dio, class Sax> class TCitanjeJsona {
         }
         // correctly rounded, as strtod; a value out of range is left to the library
         double x = 0;
-        if (std::from_chars(b, k, x).ec != std::errc())
+        if (!Kratki(x) && std::from_chars(b, k, x).ec != std::errc())
             return false;
         sax_.number_float(x, broj_);
+        return true;
+    }
+
+    // A number of at most 15 digits and no exponent: its digits and 10^decimals are exact
+    // doubles, so their quotient is the correctly rounded value.
+    bool Kratki(double& x) const {
+        static constexpr double Potencije[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t znamenke = 0;
+        int broj = 0, decimala = 0;
+        bool tocka = false;
+        for (const char c : broj_) {
+            if (c == '.') {
+                tocka = true;
+            } else if (c >= '0' && c <= '9') {
+                znamenke = znamenke * 10 + std::uint64_t(c - '0');
+                ++broj;
+                decimala += tocka;
+            } else if (c != '-') {
+                return false;
+            }
+        }
+        if (broj > 15)
+            return false;
+        x = double(znamenke) / Potencije[decimala];
+        if (broj_[0] == '-')
+            x = -x;
         return true;
     }
 
