@@ -258,8 +258,11 @@ struct TTekst {
         *prvi++ = '0';
         return prvi;
     }
-    void Pisi(int32_t x) { s += std::to_string(x); }
-    void Pisi(uint8_t x) { s += std::to_string(x); }
+    void Pisi(int32_t x) {
+        char broj[16];
+        s.append(broj, std::size_t(std::to_chars(broj, broj + sizeof broj, x).ptr - broj));
+    }
+    void Pisi(uint8_t x) { Pisi(int32_t(x)); }
     void Pisi(bool x) { s += x ? "true" : "false"; }
     void Pisi(char x) { Pisi(std::string_view(&x, 1)); }
     void Pisi(const std::string& x) { Pisi(std::string_view(x)); }
