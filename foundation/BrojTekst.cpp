@@ -1,29 +1,94 @@
 #include "foundation/BrojTekst.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace trabion {
+
+namespace {
+
+using Cijeli128 = unsigned __int128;
+
+constexpr std::array<Cijeli128, 24> PotencijeDeset = [] {
+    std::array<Cijeli128, 24> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// |value| = M·2^-r cut to z significant digits by exact integer arithmetic: the digits as an
+// integer with the place 10^E of the first, rounded half to even as printf's "%.*e" rounds;
+// false when the product would not fit 128 bits.
+bool ZnamenkeTocno(double a, int z, std::uint64_t& N, int& E) {
+    // a normal value's bits: a = (2^52 + fraction)·2^(exponent - 1075)
+    std::uint64_t bitovi = 0;
+    std::memcpy(&bitovi, &a, sizeof a);
+    const auto M = Cijeli128((bitovi & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52));
+    const int e2 = int(bitovi >> 52) - 1022; // a in [2^(e2-1), 2^e2)
+    const int r = 53 - e2;
+    // floor(log10(2^(e2-1))), which is E or one less
+    E = ((e2 - 1) * 78913) >> 18;
+    for (int pokusaj = 0; pokusaj < 2; ++pokusaj, ++E) {
+        const int k = z - 1 - E;
+        if (k < 0 || k > 22 || r < 1 || r > 127)
+            return false;
+        const Cijeli128 P = M * PotencijeDeset[std::size_t(k)];
+        const Cijeli128 Q = P >> r;
+        if (Q >= PotencijeDeset[std::size_t(z)])
+            continue;
+        const Cijeli128 ostatak = P - (Q << r), pola = Cijeli128(1) << (r - 1);
+        N = std::uint64_t(Q);
+        if (ostatak > pola || (ostatak == pola && (N & 1)))
+            ++N;
+        if (N == PotencijeDeset[std::size_t(z)]) { // rounded up to the next power of ten
+            N /= 10;
+            ++E;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The digits of |value| cut to `znamenke` significant ones (printf's "%.*e"), into D, and the
+// place 10^E of the first one.
+int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
+    std::uint64_t N = 0;
+    int E = 0;
+    if (a >= std::numeric_limits<double>::min() && znamenke <= 19 &&
+        ZnamenkeTocno(a, znamenke, N, E)) {
+        for (int i = znamenke - 1; i >= 0; --i, N /= 10)
+            D[i] = char('0' + int(N % 10));
+        return E;
+    }
+    // zero, a subnormal, and what is too big or too small for 128 bits
+    char buf[64];
+    const char* kraj =
+        std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, znamenke - 1).ptr;
+    int n = 0;
+    const char* p = buf;
+    for (; p != kraj && *p != 'e'; ++p)
+        if (*p != '.')
+            D[n++] = *p;
+    std::from_chars(p + 1 + (p[1] == '+'), kraj, E);
+    return E;
+}
+
+} // namespace
 
 std::string FiksniBroj(double value, int decimala, char separator, int znamenke) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
 
     // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
-    // to_chars writes what printf's "%.*e" writes in the C locale, several times faster
-    char buf[64];
-    const char* kraj = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                     std::chars_format::scientific, znamenke - 1)
-                           .ptr;
     char D[64];
-    int n = 0; // digits in D
-    const char* p = buf;
-    for (; p != kraj && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            D[n++] = *p;
-    int E = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), kraj, E);
+    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, D);
+    int n = znamenke; // digits in D
 
     // More integer digits than the precision holds: d.ddd…E+x from the kept digits, trailing
     // zeros dropped down to one decimal.

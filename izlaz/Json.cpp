@@ -228,11 +228,10 @@ struct TTekst {
     std::string& s;
     bool prvi = true;
 
-    template <class T> void operator()(const char* ime, const T& x) {
-        if (!prvi)
-            s += ',';
+    // the name's length is known where a literal is passed: no search for its end
+    template <class T> void operator()(std::string_view ime, const T& x) {
+        s.append(",\"" + prvi, prvi ? 1 : 2).append(ime).append("\":", 2);
         prvi = false;
-        ((s += '"') += ime) += "\":";
         Pisi(x);
     }
 
@@ -242,7 +241,8 @@ struct TTekst {
             return;
         }
         char broj[64];
-        s.append(broj, CijeliIliKratki(broj, broj + sizeof broj, x));
+        // by length: the pair of pointers would go through the string's general replace
+        s.append(broj, std::size_t(CijeliIliKratki(broj, broj + sizeof broj, x) - broj));
     }
 
     // The library writes a whole number below 10^15 as its digits and ".0": its shortest digits
@@ -258,8 +258,11 @@ struct TTekst {
         *prvi++ = '0';
         return prvi;
     }
-    void Pisi(int32_t x) { s += std::to_string(x); }
-    void Pisi(uint8_t x) { s += std::to_string(x); }
+    void Pisi(int32_t x) {
+        char broj[16];
+        s.append(broj, std::size_t(std::to_chars(broj, broj + sizeof broj, x).ptr - broj));
+    }
+    void Pisi(uint8_t x) { Pisi(int32_t(x)); }
     void Pisi(bool x) { s += x ? "true" : "false"; }
     void Pisi(char x) { Pisi(std::string_view(&x, 1)); }
     void Pisi(const std::string& x) { Pisi(std::string_view(x)); }

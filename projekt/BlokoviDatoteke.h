@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace trabion {
 
@@ -20,6 +21,15 @@ class TBlokovi {
     bool Kraj() { return i_ == duljina_ && !Napuni(); }
     char Znak() const { return blok_[i_]; }
     void Dalje() { ++i_; }
+    // The rest of the block at hand, or the next block; empty at the end: the pieces of a reader
+    // that takes them whole.
+    std::string_view Dio() {
+        if (Kraj())
+            return {};
+        const std::string_view d(blok_.data() + i_, duljina_ - i_);
+        i_ = duljina_;
+        return d;
+    }
     // The bytes handed to the parser so far.
     std::size_t Predano() const { return pocetak_ + i_; }
     // Whether the last byte handed over was a NUL, which the parser takes for the end of the text.

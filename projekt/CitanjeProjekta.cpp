@@ -6,6 +6,7 @@
 #include "engine/Ulaz.h"
 #include "foundation/CitanjeDatoteke.h"
 #include "projekt/BlokoviDatoteke.h"
+#include "projekt/CitanjeJsona.h"
 #include "projekt/OtisciOznaka.h"
 #include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
@@ -35,6 +36,16 @@ std::string NijeProjekt() {
            "\").";
 }
 
+class TCitac;
+
+// The two ways of reading the text into a reader's events: the fast one (CitanjeJsona.h), which
+// may stop at what it does not take, and the library's, which reads any text to its end or to
+// its message.
+struct TCitanja {
+    std::function<bool(TCitac&)> Brzo;
+    std::function<void(TCitac&)> Knjiznica;
+};
+
 // The events of the JSON parser, turned into positions as they come. Depth 1 is the file's
 // object, 2 the list of positions, 3 a position, deeper levels the list of extra loads being
 // built or a value being skipped.
@@ -44,12 +55,28 @@ class TCitac {
 
     // `mjesto` gives "redak R, stupac S" of a byte of the text.
     using Mjesto = std::function<std::string(std::size_t)>;
-    // `citaj` hands the whole text to a reader's events, again when a mark's repeat is confirmed.
-    using Citaj = std::function<void(TCitac&)>;
-
-    TCitac(const Citaj& citaj, Mjesto mjesto, const Pozivatelj& pozicija)
-        : CitajPonovo(citaj), MjestoUTekstu(std::move(mjesto)), Pozicija(pozicija) {
+    // `citanja` hand the whole text to a reader's events, again when a mark's repeat is confirmed.
+    TCitac(const TCitanja& citanja, Mjesto mjesto, const Pozivatelj& pozicija)
+        : Citanja(citanja), MjestoUTekstu(std::move(mjesto)), Pozicija(pozicija) {
         ZadaniUlaz(Zadano);
+    }
+
+    // Reads the text into a reader that `postavi` sets up, the fast way, and where that stops,
+    // again the library's way into a new reader, so that a message and its place are the
+    // library's. The new reader hands `pozicija` the positions again from the first.
+    template <class Postavi>
+    static TPodaciProjekta Procitaj(const TCitanja& citanja, const Mjesto& mjesto,
+                                    const Pozivatelj& pozicija, const Postavi& postavi) {
+        {
+            TCitac c(citanja, mjesto, pozicija);
+            postavi(c);
+            if (citanja.Brzo(c))
+                return c.Podaci;
+        }
+        TCitac c(citanja, mjesto, pozicija);
+        postavi(c);
+        citanja.Knjiznica(c);
+        return c.Podaci;
     }
 
     TPodaciProjekta Podaci;
@@ -322,14 +349,15 @@ class TCitac {
         }
         // Files keep TUlaz's order, so the field after the last one is tried first.
         const auto& polja = PoljaRedomZapisa();
-        const TPoljeUlaza* p = Sljedece < polja.size() && ime == polja[Sljedece]->Ime
-                                   ? polja[Sljedece]
-                                   : NadjiPolje(ime);
+        const bool redom = Sljedece < polja.size() && ime == polja[Sljedece]->Ime;
+        const TPoljeUlaza* p = redom ? polja[Sljedece] : NadjiPolje(ime);
         if (!p) {
             ZapamtiGresku("nepoznato polje \"" + ZaPoruku(ime) + "\".");
             return;
         }
-        Sljedece = std::size_t(std::find(polja.begin(), polja.end(), p) - polja.begin()) + 1;
+        Sljedece = redom
+                       ? Sljedece + 1
+                       : std::size_t(std::find(polja.begin(), polja.end(), p) - polja.begin()) + 1;
         if (PoljaPozicije[IndeksPolja(*p)])
             ZapamtiGresku("polje " + ime + " je navedeno dvaput.");
         PoljaPozicije[IndeksPolja(*p)] = true;
@@ -382,11 +410,11 @@ class TCitac {
     // The first of the positions before this one that has the mark, read again; 0 when the
     // fingerprints only happened to match.
     std::size_t PrvaSOznakom(const std::string& oznaka) const {
-        TCitac trazi(CitajPonovo, MjestoUTekstu, Pozicija);
-        trazi.Trazena = &oznaka;
-        trazi.DoBroja = Broj;
         try {
-            CitajPonovo(trazi);
+            Procitaj(Citanja, MjestoUTekstu, Pozicija, [&](TCitac& trazi) {
+                trazi.Trazena = &oznaka;
+                trazi.DoBroja = Broj;
+            });
         } catch (const TNadjena& n) {
             return n.Broj;
         }
@@ -421,7 +449,7 @@ class TCitac {
         Gotovo = true;
     }
 
-    const Citaj& CitajPonovo;
+    const TCitanja& Citanja;
     Mjesto MjestoUTekstu;
     const Pozivatelj& Pozicija;
     // A reading again that looks for the first position with the mark `Trazena` before DoBroja,
@@ -494,20 +522,43 @@ std::string RedakIStupac(std::string_view tekst, std::size_t i) {
     return brojac.Mjesto();
 }
 
+namespace {
+
+// The positions of the text read through `citanja`, each handed to `pozicija` once, though the
+// text be read again the library's way after the fast reading stopped.
+TPodaciProjekta CitajSve(const TCitanja& citanja, const TCitac::Mjesto& mjesto,
+                         const TCitac::Pozivatelj& pozicija, OznakeProvjerene provjerene) {
+    std::size_t predanih = 0;
+    const TCitac::Pozivatelj jednom = [&](const TUlaz& U, std::size_t broj) {
+        if (broj <= predanih)
+            return;
+        predanih = broj;
+        pozicija(U, broj);
+    };
+    return TCitac::Procitaj(citanja, mjesto, jednom,
+                            [provjerene](TCitac& c) { c.Provjerene = provjerene; });
+}
+
+} // namespace
+
 TPodaciProjekta CitajPozicije(std::string_view tekst,
                               const std::function<void(const TUlaz&, std::size_t)>& pozicija,
                               OznakeProvjerene provjerene) {
-    const TCitac::Citaj citaj = [tekst](TCitac& c) {
-        Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &c);
-    };
-    TCitac citac(
-        citaj, [tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija);
-    citac.Provjerene = provjerene;
-    citaj(citac);
-    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
-    if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
-        citac.Neispravno(nul);
-    return citac.Podaci;
+    const TCitanja citanja{[tekst](TCitac& c) {
+                               auto dio = [tekst, dano = false]() mutable {
+                                   return std::exchange(dano, true) ? std::string_view() : tekst;
+                               };
+                               return CitajJson(dio, c);
+                           },
+                           [tekst](TCitac& c) {
+                               Json::sax_parse(tekst.data(), tekst.data() + tekst.size(), &c);
+                               // The parser takes a NUL byte for the end of the text; after a whole
+                               // project it is more text.
+                               if (const auto nul = tekst.find('\0'); nul != std::string_view::npos)
+                                   c.Neispravno(nul);
+                           }};
+    return CitajSve(
+        citanja, [tekst](std::size_t i) { return RedakIStupac(tekst, i); }, pozicija, provjerene);
 }
 
 TProjekt CitajProjekt(std::string_view tekst) {
@@ -521,16 +572,22 @@ TPodaciProjekta
 CitajPozicijeDatoteke(const std::string& put,
                       const std::function<void(const TUlaz&, std::size_t)>& pozicija,
                       OznakeProvjerene provjerene) {
-    // The parser takes a NUL byte for the end of the text; after a whole project it is more text.
-    const TCitac::Citaj citaj = [&put](TCitac& c) {
-        TBlokovi blokovi(put);
-        Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &c);
-        if (blokovi.ZadnjiNul())
-            c.Neispravno(blokovi.Predano() - 1);
-    };
+    const TCitanja citanja{[&put](TCitac& c) {
+                               TBlokovi blokovi(put);
+                               auto dio = [&blokovi] { return blokovi.Dio(); };
+                               return CitajJson(dio, c);
+                           },
+                           [&put](TCitac& c) {
+                               TBlokovi blokovi(put);
+                               Json::sax_parse(TZnakBloka{&blokovi}, TZnakBloka{}, &c);
+                               // The parser takes a NUL byte for the end of the text; after a
+                               // whole project it is more text.
+                               if (blokovi.ZadnjiNul())
+                                   c.Neispravno(blokovi.Predano() - 1);
+                           }};
     // A message's place is counted only when there is one, reading the file again.
-    TCitac citac(
-        citaj,
+    return CitajSve(
+        citanja,
         [&put](std::size_t i) {
             TBrojacRedaka brojac{i};
             TCitacDatoteke ponovo(put);
@@ -542,10 +599,7 @@ CitajPozicijeDatoteke(const std::string& put,
                     break;
             return brojac.Mjesto();
         },
-        pozicija);
-    citac.Provjerene = provjerene;
-    citaj(citac);
-    return citac.Podaci;
+        pozicija, provjerene);
 }
 
 TProjekt UcitajProjekt(const std::string& put) {

@@ -7,6 +7,7 @@
 #include "projekt/CitanjePolja.h"
 #include "projekt/Tereti.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -136,7 +137,10 @@ void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCs
 }
 
 std::string PoljeCsv(std::string_view tekst, char separator) {
-    if (tekst.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string_view::npos)
+    // one pass over the text, not a search of the four characters at each of its own
+    if (std::none_of(tekst.begin(), tekst.end(), [separator](char c) {
+            return c == separator || c == '"' || c == '\n' || c == '\r';
+        }))
         return std::string(tekst);
     std::string s = "\"";
     for (const char c : tekst) {

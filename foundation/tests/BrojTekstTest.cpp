@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,49 @@ TEST(FiksniBroj, IstoKaoOpisZaMnogoVrijednosti) {
                 const char separator = decimala % 2 ? ',' : '.';
                 ASSERT_EQ(FiksniBroj(v, decimala, separator, znamenke),
                           FiksniBrojIzOpisa(v, decimala, separator, znamenke))
+                    << v << " " << decimala << " " << znamenke;
+            }
+}
+
+// The digits are cut by integer arithmetic where it fits: its edges must still give the rule's
+// text. Exact halves at the last kept digit (to even, as printf), neighbours of powers of ten
+// (where a logarithm misjudges the first digit's place), the smallest normal value and
+// subnormals, and magnitudes beyond the integers' reach.
+TEST(FiksniBroj, CijeliRacunKaoOpis) {
+    std::vector<double> vrijednosti = {std::numeric_limits<double>::min(),
+                                       std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                       3 * std::numeric_limits<double>::denorm_min(),
+                                       1.5e-310,
+                                       0.1 + 0.2,
+                                       1.0 / 3,
+                                       0.1234567890123455,
+                                       1.234567890123455,
+                                       12345.67890123455,
+                                       9.999999999999995,
+                                       0.9999999999999995,
+                                       99999999999999.95,
+                                       std::nextafter(1e15, 0.0),
+                                       123456789012345.5,
+                                       123456789012344.5,
+                                       123456789012.5,
+                                       123456789011.5,
+                                       0.5,
+                                       2.5,
+                                       1e-8,
+                                       1e-9,
+                                       1e22,
+                                       1e-300};
+    for (double p = 1e-12; p < 1e20; p *= 10)
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)})
+            vrijednosti.push_back(v);
+    for (int k = -3000; k <= 3000; k += 7)
+        for (const double skala : {1.0, 1e-3, 1e-2, 1e3, 1e12})
+            vrijednosti.push_back(k / 1000.0 * skala);
+    for (const double v : vrijednosti)
+        for (const int decimala : {0, 2, 3, 7})
+            for (const int znamenke : {15, 12, 16, 18}) {
+                ASSERT_EQ(FiksniBroj(v, decimala, '.', znamenke),
+                          FiksniBrojIzOpisa(v, decimala, '.', znamenke))
                     << v << " " << decimala << " " << znamenke;
             }
 }

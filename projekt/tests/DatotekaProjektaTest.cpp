@@ -366,3 +366,50 @@ TEST(DatotekaProjekta, DrugoCitanjeNePamtiOznake) {
     CitajPozicije(tekst, broji, OznakeProvjerene::Da);
     EXPECT_EQ(procitano, 2u);
 }
+
+// Where the fast reading stops after some positions and the library reads the text again, each
+// position is still handed on once, in order: the library takes a number too small for a double
+// as 0, and a syntax error after two positions still throws after both were handed on.
+TEST(DatotekaProjekta, PonovnoCitanjePredajeSvakuPozicijuJednom) {
+    const std::string put = (std::filesystem::temp_directory_path() /
+                             ("trabion_ponovno_" + std::to_string(::getpid()) + ".trabion"))
+                                .string();
+    struct Slucaj {
+        std::string tekst;
+        std::vector<std::string> predane;
+        bool greska;
+    };
+    for (const Slucaj& s : {
+             Slucaj{Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "B"}, {"Oznaka": "C", "g": 1e-400},
+                              {"Oznaka": "D"})"),
+                    {"1 A", "2 B", "3 C 0.000000", "4 D"},
+                    false},
+             Slucaj{Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "B"}, {"Oznaka": "C", "g": 1.})"),
+                    {"1 A", "2 B"},
+                    true},
+             Slucaj{Datoteka(R"({"Oznaka": "A"}, {"Oznaka": "B"})") + std::string(1, '\0'),
+                    {"1 A", "2 B"},
+                    true},
+         }) {
+        ZapisiDatoteku(put, s.tekst);
+        for (const bool izDatoteke : {false, true}) {
+            std::vector<std::string> predane;
+            const auto zapamti = [&](const TUlaz& U, std::size_t broj) {
+                predane.push_back(std::to_string(broj) + " " + U.Oznaka +
+                                  (U.Oznaka == "C" ? " " + std::to_string(U.g) : ""));
+            };
+            bool greska = false;
+            try {
+                if (izDatoteke)
+                    CitajPozicijeDatoteke(put, zapamti);
+                else
+                    CitajPozicije(s.tekst, zapamti);
+            } catch (const GreskaUlaza&) {
+                greska = true;
+            }
+            EXPECT_EQ(predane, s.predane) << s.tekst;
+            EXPECT_EQ(greska, s.greska) << s.tekst;
+        }
+    }
+    std::filesystem::remove(put);
+}
