@@ -83,8 +83,8 @@ double VisinaCelije(const QAbstractTextDocumentLayout& raspored, const QTextTabl
     return std::floor(y + 2 * pola + 0.5);
 }
 
-// The top of each row is where its cells' text starts, the bottom where the next row starts, but
-// at a page break.
+// The top of each row is where its first cell's text starts, the bottom where the next row starts,
+// but at a page break. Every cell has the same padding beside its text.
 TMrezaTablice Mreza(const TTablicaPdf& t, const QAbstractTextDocumentLayout& raspored,
                     const QRectF& okvir, double visinaStranice) {
     const QTextTable& tablica = *t.Tablica;
@@ -92,31 +92,39 @@ TMrezaTablice Mreza(const TTablicaPdf& t, const QAbstractTextDocumentLayout& ras
     const int stupaca = tablica.columns();
     const double pola = PolaOkvira(t);
     const double vanjski = VanjskiOkvir(t);
+    const double lijevo =
+        Uredjaja(tablica.cellAt(0, 0).format().toTableCellFormat().leftPadding(), t);
     constexpr double nema = std::numeric_limits<double>::infinity();
     TMrezaTablice m{std::vector<double>(size_t(stupaca) + 1, nema),
-                    std::vector<double>(size_t(redaka), nema), std::vector<double>(size_t(redaka))};
-    std::vector<double> visine(size_t(redaka), 0.0);
-    for (int i = 0; i < redaka; ++i)
-        for (int j = 0; j < stupaca; ++j) {
+                    std::vector<double>(size_t(redaka)), std::vector<double>(size_t(redaka))};
+    for (int i = 0; i < redaka; ++i) {
+        m.Retci[size_t(i)] = Ishodiste(raspored, tablica.cellAt(i, 0)).y() - okvir.top() - pola;
+        for (int j = 1; j < stupaca; ++j) {
             const QTextTableCell celija = tablica.cellAt(i, j);
-            if (!PocetakCelije(celija, i, j))
-                continue;
-            const QPointF a = Ishodiste(raspored, celija) - okvir.topLeft();
-            const double lijevo = Uredjaja(celija.format().toTableCellFormat().leftPadding(), t);
-            m.Stupci[size_t(j)] = std::min(m.Stupci[size_t(j)], a.x() - lijevo);
-            m.Retci[size_t(i)] = std::min(m.Retci[size_t(i)], a.y() - pola);
-            visine[size_t(i)] = std::max(visine[size_t(i)], VisinaCelije(raspored, celija, pola));
+            if (m.Stupci[size_t(j)] == nema && PocetakCelije(celija, i, j))
+                m.Stupci[size_t(j)] = Ishodiste(raspored, celija).x() - okvir.left() - lijevo;
         }
+    }
     const double rub = OkvirTablice(t);
+    m.Stupci[0] = VanjskiOkvir(t) + rub;
     m.Stupci[size_t(stupaca)] = okvir.width() - rub - vanjski;
     const double visina = std::trunc(visinaStranice * 64) / 64;
     // above the foot, the table's border twice and its top margin where its bottom one was meant
     const double podnozje = GornjaMargina(t) + 2 * rub;
+    const auto naStranici = [&](double y) { return std::floor((y + okvir.top()) / visina); };
     for (int i = 0; i + 1 < redaka; ++i) {
-        const double kraj = m.Retci[size_t(i)] + visine[size_t(i)];
         const double sljedeci = m.Retci[size_t(i) + 1];
-        const double stranica =
-            std::floor((sljedeci + okvir.top()) / visina) * visina - okvir.top();
+        m.Dna[size_t(i)] = sljedeci;
+        if (naStranici(sljedeci) == naStranici(m.Retci[size_t(i)]))
+            continue;
+        double kraj = 0;
+        for (int j = 0; j < stupaca; ++j) {
+            const QTextTableCell celija = tablica.cellAt(i, j);
+            if (PocetakCelije(celija, i, j))
+                kraj = std::max(kraj, VisinaCelije(raspored, celija, pola));
+        }
+        kraj += m.Retci[size_t(i)];
+        const double stranica = naStranici(sljedeci) * visina - okvir.top();
         const bool produzen = sljedeci > kraj && stranica - kraj > BlizuPodnozja * t.Skala;
         m.Dna[size_t(i)] = produzen ? stranica - podnozje : std::min(sljedeci, kraj);
     }
