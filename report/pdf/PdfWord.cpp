@@ -321,17 +321,7 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
                     tocka_ * izgled::Prored / 240.0));
     QTextTable* t = sel_.insertTable(redaka, stupaca, f);
     tablice_.push_back({t, 0, skala_, {}});
-    for (int i = 0; i < redaka; ++i) {
-        for (int j = 0; j < stupaca; ++j) {
-            QTextTableCell celija = t->cellAt(i, j);
-            QTextTableCellFormat cf = celija.format().toTableCellFormat();
-            // Above and below, the table's padding of 0. The layout and painting of a table copy
-            // each cell's format many times over, so cells carry no property they can do without.
-            cf.setLeftPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            cf.setRightPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            celija.setFormat(cf);
-        }
-    }
+    UrediCelije(tablice_.back());
     for (int i = 1; i <= redaka; ++i)
         for (int j = 1; j <= stupaca; ++j) {
             CellSelect(id, i, j);
@@ -367,7 +357,9 @@ double TPdfWord::Razmak(double pikselaUredaja) const {
 }
 
 // Paddings in device pixels as the layout adds them up for collapsed borders. Above the first row
-// and below the last, the outer border's half outside the cells.
+// and below the last, the outer border's half outside the cells. Above and below, the table's
+// padding of 0 where there is no border: the layout and painting of a table copy each cell's
+// format many times over, so cells carry no property they can do without.
 void TPdfWord::UrediCelije(const TTablicaPdf& t) {
     const double stranica = Uredjaja(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)), t);
     const double pola = PolaOkvira(t);
