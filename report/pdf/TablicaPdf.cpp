@@ -139,12 +139,9 @@ void Ispuni(QPainter& p, const QRectF& r, const QBrush& boja, const QPointF& ish
     p.restore();
 }
 
+// A border's side with the painter's black brush and no pen.
 void Rub(QPainter& p, const QPointF& od, const QPointF& doKraja) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
     p.drawRect(QRectF(od.x(), od.y(), doKraja.x() - od.x(), doKraja.y() - od.y()));
-    p.restore();
 }
 
 // The page's part of a cell that reaches over pages: below the table's top margin and border
@@ -252,11 +249,12 @@ void CrtajTablicu(QPainter& p, const TTablicaPdf& t, const QAbstractTextDocument
                 const bool zadnji = doRedka >= tablica.rows();
                 const int sljedeci =
                     zadnji ? 0 : int((m.Retci[size_t(doRedka)] + pomak.y()) / visina);
-                const bool bezAA = !(p.renderHints() & QPainter::Antialiasing);
+                p.save();
                 p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
                 Okviri(p, {okvirCelije, zadnji, sljedeci}, debljina, visina, gore, dolje);
-                if (bezAA)
-                    p.setRenderHint(QPainter::Antialiasing, false);
+                p.restore();
             }
         }
 }
