@@ -185,12 +185,12 @@ void Okviri(QPainter& p, const TCelijaZaCrtanje& c, double debljina, double visi
                 k.topRight() + QPointF(desnoDo, 0) + QPointF(0, -std::ceil(pola)) +
                     QPointF(0, debljina));
         const double odozgo = pocinje ? std::floor(-pola) : 0;
-        const double dolje0 = bezDonjeg ? 0 : -std::ceil(c.ZadnjiRedak ? -pola : pola);
+        const double ispod = bezDonjeg ? 0 : -std::ceil(c.ZadnjiRedak ? -pola : pola);
         Rub(p, k.topLeft() + QPointF(0, odozgo) + QPointF(-std::ceil(pola), 0),
-            k.bottomLeft() + QPointF(0, dolje0) + QPointF(-std::ceil(pola), 0) +
+            k.bottomLeft() + QPointF(0, ispod) + QPointF(-std::ceil(pola), 0) +
                 QPointF(debljina, 0));
         Rub(p, k.topRight() + QPointF(-debljina, odozgo) + QPointF(std::floor(pola), 0),
-            k.bottomRight() + QPointF(-debljina, dolje0) + QPointF(std::floor(pola), 0) +
+            k.bottomRight() + QPointF(-debljina, ispod) + QPointF(std::floor(pola), 0) +
                 QPointF(debljina, 0));
         if (!bezDonjeg)
             Rub(p, k.bottomLeft() + QPointF(lijevoOd, -debljina) + QPointF(0, std::floor(pola)),
