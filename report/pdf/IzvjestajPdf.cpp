@@ -81,7 +81,8 @@ QSizeF PodrucjeTeksta(const QPagedPaintDevice& uredaj) {
 // Paints the laid-out documents one after the other in pages of the text area, each page with its
 // number in the footer; titles and headings go to the next page with the paragraph that follows
 // them.
-void IspisiStranice(std::deque<QTextDocument>& dokumenti, QPagedPaintDevice& uredaj) {
+void IspisiStranice(TPdfWord& word, QPagedPaintDevice& uredaj) {
+    std::deque<QTextDocument>& dokumenti = word.Dokumenti();
     const double tocka = uredaj.logicalDpiY() / 72.0;
     const QSizeF podrucje = PodrucjeTeksta(uredaj);
     int stranica = 0;
@@ -114,6 +115,7 @@ void IspisiStranice(std::deque<QTextDocument>& dokumenti, QPagedPaintDevice& ure
             // short of both edges, so that each line is painted on its own page only.
             kontekst.clip = dio.adjusted(0, 1, 0, -1);
             kontekst.palette.setColor(QPalette::Text, Qt::black);
+            CrtajTablice(p, doc, word.Tablice(), kontekst.clip);
             doc.documentLayout()->draw(&p, kontekst);
             p.restore();
 
@@ -136,7 +138,7 @@ template <class F> void UPdf(QPagedPaintDevice& uredaj, F pisi) {
     // paged from the start, so the text is laid out once
     word.VelicinaStranice(PodrucjeTeksta(uredaj));
     pisi(word);
-    IspisiStranice(word.Dokumenti(), uredaj);
+    IspisiStranice(word, uredaj);
 }
 
 // The PDF made in memory under this title, written whole or not at all.

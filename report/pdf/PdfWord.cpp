@@ -74,6 +74,7 @@ class TObjektSlike : public QObject, public QTextObjectInterface {
 
 TPdfWord::TPdfWord(QPaintDevice& uredaj)
     : uredaj_(uredaj), tocka_(uredaj.logicalDpiY() / 72.0),
+      skala_(uredaj.logicalDpiY() / double(qt_defaultDpi())),
       objekt_(std::make_unique<TObjektSlike>(slike_)) {
     NoviDokument();
 }
@@ -166,7 +167,7 @@ void TPdfWord::DocumentsAdd() {
     sel_.setBlockFormat(FormatOdlomka(stil_, Qt::AlignLeft));
 }
 
-QTextTable* TPdfWord::Tablica(int id) {
+TTablicaPdf& TPdfWord::Tablica(int id) {
     ProvjeriTablicu(id);
     return tablice_[size_t(id)];
 }
@@ -311,26 +312,16 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     // Qt lays out no line for the empty paragraph between two tables, where Word shows one: the
     // table keeps that line's height above it.
     QTextCursor prije(sel_);
-    if (!tablice_.empty() && tablice_.back()->document() == doc_ &&
+    if (!tablice_.empty() && tablice_.back().Tablica->document() == doc_ &&
         prije.movePosition(QTextCursor::PreviousBlock) && prije.block().length() == 1 &&
-        prije.block().position() == tablice_.back()->lastPosition() + 1)
+        prije.block().position() == tablice_.back().Tablica->lastPosition() + 1)
         f.setTopMargin(
             Piksela(QFontMetricsF(FormatZnakova().font(), doc_->documentLayout()->paintDevice())
                         .lineSpacing() /
                     tocka_ * izgled::Prored / 240.0));
     QTextTable* t = sel_.insertTable(redaka, stupaca, f);
-    tablice_.push_back(t);
-    for (int i = 0; i < redaka; ++i) {
-        for (int j = 0; j < stupaca; ++j) {
-            QTextTableCell celija = t->cellAt(i, j);
-            QTextTableCellFormat cf = celija.format().toTableCellFormat();
-            // Above and below, the table's padding of 0. The layout and painting of a table copy
-            // each cell's format many times over, so cells carry no property they can do without.
-            cf.setLeftPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            cf.setRightPadding(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)));
-            celija.setFormat(cf);
-        }
-    }
+    tablice_.push_back({t, 0, skala_, {}});
+    UrediCelije(tablice_.back());
     for (int i = 1; i <= redaka; ++i)
         for (int j = 1; j <= stupaca; ++j) {
             CellSelect(id, i, j);
@@ -346,52 +337,76 @@ int TPdfWord::TablesAdd(int, int redaka, int stupaca) {
     return id;
 }
 
-// With collapsed borders the table draws its outline and each cell its own sides.
+// The borders are painted over the laid-out table (TablicaPdf). The layout keeps the room that
+// collapsed borders of this width take: the table's border, half a border added to the padding
+// of every cell, and the half of the outer borders that lies outside the cells.
 void TPdfWord::BordersEnable(int tablica, bool v) {
-    QTextTable* t = Tablica(tablica);
-    const double debljina = v ? Piksela(jedinice::TockeIzOsmina(izgled::DebljinaOkvira)) : 0;
-    QTextTableFormat f = t->format();
-    f.setBorder(debljina);
-    t->setFormat(f);
-    for (int i = 0; i < t->rows(); ++i) {
-        for (int j = 0; j < t->columns(); ++j) {
-            QTextTableCell celija = t->cellAt(i, j);
+    TTablicaPdf& t = Tablica(tablica);
+    t.Okvir = v ? Piksela(jedinice::TockeIzOsmina(izgled::DebljinaOkvira)) : 0;
+    const double vanjski = VanjskiOkvir(t);
+    QTextTableFormat f = t.Tablica->format();
+    f.setBorder(t.Okvir);
+    f.setLeftMargin(Razmak(vanjski));
+    f.setRightMargin(Razmak(vanjski));
+    t.Tablica->setFormat(f);
+    UrediCelije(t);
+}
+
+double TPdfWord::Razmak(double pikselaUredaja) const {
+    return (pikselaUredaja * 64 + 0.5) / 64 / skala_;
+}
+
+// Paddings in device pixels as the layout adds them up for collapsed borders. Above the first row
+// and below the last, the outer border's half outside the cells. Above and below, the table's
+// padding of 0 where there is no border: the layout and painting of a table copy each cell's
+// format many times over, so cells carry no property they can do without.
+void TPdfWord::UrediCelije(const TTablicaPdf& t) {
+    const double stranica = Uredjaja(Piksela(jedinice::TockeIzTwipa(izgled::MarginaCelije)), t);
+    const double pola = PolaOkvira(t);
+    const double vanjski = VanjskiOkvir(t);
+    QTextTable& tablica = *t.Tablica;
+    for (int i = 0; i < tablica.rows(); ++i)
+        for (int j = 0; j < tablica.columns(); ++j) {
+            QTextTableCell celija = tablica.cellAt(i, j);
+            if (celija.row() != i || celija.column() != j)
+                continue;
             QTextTableCellFormat cf = celija.format().toTableCellFormat();
-            cf.setBorder(debljina);
-            // a side with no brush of its own is painted black
-            cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cf.setLeftPadding(Razmak(stranica + pola));
+            cf.setRightPadding(Razmak(stranica + pola));
+            if (t.Okvir > 0) {
+                cf.setTopPadding(Razmak(pola + (i == 0 ? vanjski : 0)));
+                cf.setBottomPadding(Razmak(pola + (i + 1 == tablica.rows() ? vanjski : 0)));
+            } else {
+                cf.clearProperty(QTextFormat::TableCellTopPadding);
+                cf.clearProperty(QTextFormat::TableCellBottomPadding);
+            }
             celija.setFormat(cf);
         }
-    }
 }
 
 void TPdfWord::ShadingBackgroundPatternColor(int tablica, int redak, int32_t boja) {
     ProvjeriRedak(tablica, redak);
     if (!PravaBoja(boja))
         return;
-    QTextTable* t = Tablica(tablica);
-    for (int j = 0; j < t->columns(); ++j) {
-        QTextTableCell celija = t->cellAt(redak - 1, j);
-        QTextCharFormat f = celija.format();
-        f.setBackground(Boja(boja));
-        celija.setFormat(f);
-    }
+    TTablicaPdf& t = Tablica(tablica);
+    t.Sjene.resize(size_t(t.Tablica->rows()));
+    t.Sjene[size_t(redak - 1)] = Boja(boja);
 }
 
 void TPdfWord::CellSelect(int tablica, int redak, int stupac) {
     OdaberiCeliju(tablica, redak, stupac);
-    sel_ = Tablica(tablica)->cellAt(redak - 1, stupac - 1).firstCursorPosition();
+    sel_ = Tablica(tablica).Tablica->cellAt(redak - 1, stupac - 1).firstCursorPosition();
     stil_ = wd::StyleNormal;
 }
 
 void TPdfWord::CellMerge(int tablica, int redak, int stupac, int doRedka, int doStupca) {
     SpojiCelije(tablica, redak, stupac, doRedka, doStupca);
-    Tablica(tablica)->mergeCells(redak - 1, stupac - 1, 1, doStupca - stupac + 1);
+    Tablica(tablica).Tablica->mergeCells(redak - 1, stupac - 1, 1, doStupca - stupac + 1);
 }
 
 // Columns as wide as their content, shrunk to the text width where they do not fit.
 void TPdfWord::ColumnsAutoFit(int tablica) {
-    QTextTable* t = Tablica(tablica);
+    QTextTable* t = Tablica(tablica).Tablica;
     QTextTableFormat f = t->format();
     f.clearColumnWidthConstraints();
     t->setFormat(f);

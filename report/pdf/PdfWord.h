@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/WordOsnova.h"
+#include "report/pdf/TablicaPdf.h"
 
 #include <QSizeF>
 #include <QTextCursor>
@@ -40,6 +41,8 @@ class TPdfWord : public TWordOsnova {
     // A page break starts a document of its own: each is laid out and painted apart from the
     // others, so that no edit or page lays out or walks the text before the break again.
     std::deque<QTextDocument>& Dokumenti() { return dokumenti_; }
+    // The tables of every document.
+    const std::vector<TTablicaPdf>& Tablice() const { return tablice_; }
     // The document typed into now.
     QTextDocument& Dokument() { return *doc_; }
     // The page size of every document (none: one endless page).
@@ -88,19 +91,23 @@ class TPdfWord : public TWordOsnova {
     QTextDocument* doc_ = nullptr;
     QSizeF stranica_;
     double tocka_; // device pixels per point
+    double skala_; // device pixels per format pixel
     std::unique_ptr<TObjektSlike> objekt_;
     bool bezAzuriranja_ = false;
     QTextCursor sel_;
     int stil_ = wd::StyleNormal;
-    std::vector<QTextTable*> tablice_;
+    std::vector<TTablicaPdf> tablice_;
     std::vector<TSlika> slike_;
 
     // Format lengths are pixels of Qt's default resolution, which the layout scales to the device.
     static double Piksela(double tocke);
+    // A cell padding (format pixels) that the layout takes as exactly this many device pixels.
+    double Razmak(double pikselaUredaja) const;
+    void UrediCelije(const TTablicaPdf& t);
     QTextBlockFormat FormatOdlomka(int stil, Qt::Alignment poravnanje) const;
     QTextCharFormat FormatZnakova() const;
     void NoviDokument();
-    QTextTable* Tablica(int id);
+    TTablicaPdf& Tablica(int id);
     TSlika& Slika(int id);
 };
 
