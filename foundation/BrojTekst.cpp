@@ -1,5 +1,6 @@
 #include "foundation/BrojTekst.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,16 @@ constexpr std::array<Cijeli128, 24> PotencijeDeset = [] {
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i)
         p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// "00", "01", … "99"
+constexpr std::array<char, 200> ParoviZnamenki = [] {
+    std::array<char, 200> p{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        p[2 * i] = char('0' + i / 10);
+        p[2 * i + 1] = char('0' + i % 10);
+    }
     return p;
 }();
 
@@ -62,8 +73,12 @@ int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
     int E = 0;
     if (a >= std::numeric_limits<double>::min() && znamenke <= 19 &&
         ZnamenkeTocno(a, znamenke, N, E)) {
-        for (int i = znamenke - 1; i >= 0; --i, N /= 10)
-            D[i] = char('0' + int(N % 10));
+        // two digits a step, from the last
+        int i = znamenke;
+        for (; i >= 2; i -= 2, N /= 100)
+            std::memcpy(D + i - 2, &ParoviZnamenki[2 * (N % 100)], 2);
+        if (i == 1)
+            D[0] = char('0' + int(N));
         return E;
     }
     // zero, a subnormal, and what is too big or too small for 128 bits
@@ -111,8 +126,10 @@ void DodajFiksniBroj(std::string& s, double value, int decimala, char separator,
     const std::size_t o = s.size(), prvi = o + 1;
     s += '-';
     const int zadnji = E + decimala; // index in D of the last kept digit
-    for (int i = 0; i <= zadnji; ++i)
-        s += i < n ? D[i] : '0';
+    if (zadnji >= 0) {
+        const int iz = std::min(zadnji + 1, n);
+        s.append(D, std::size_t(iz)).append(std::size_t(zadnji + 1 - iz), '0');
+    }
     const int sljedeci = zadnji + 1;
     if (sljedeci >= 0 && sljedeci < n && D[sljedeci] >= '5') {
         std::size_t i = s.size();
