@@ -67,14 +67,17 @@ bool ZnamenkeTocno(double a, int z, std::uint64_t& N, int& E) {
 }
 
 // The digits of |value| cut to `znamenke` significant ones (printf's "%.*e"), into D, and the
-// place 10^E of the first one.
-int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
+// place 10^E of the first one. Of a value below 10^znamenke the digits past the place
+// 10^-(decimala+1) may be left out: rounding to `decimala` decimals looks no further.
+int ZnamenkeVrijednosti(double a, int znamenke, int decimala, char (&D)[64]) {
     std::uint64_t N = 0;
     int E = 0;
     if (a >= std::numeric_limits<double>::min() && znamenke <= 19 &&
         ZnamenkeTocno(a, znamenke, N, E)) {
+        const int potrebno = E >= znamenke ? znamenke : std::clamp(E + decimala + 2, 0, znamenke);
+        N /= std::uint64_t(PotencijeDeset[std::size_t(znamenke - potrebno)]);
         // two digits a step, from the last
-        int i = znamenke;
+        int i = potrebno;
         for (; i >= 2; i -= 2, N /= 100)
             std::memcpy(D + i - 2, &ParoviZnamenki[2 * (N % 100)], 2);
         if (i == 1)
@@ -104,8 +107,8 @@ void DodajFiksniBroj(std::string& s, double value, int decimala, char separator,
 
     // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
     char D[64];
-    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, D);
-    int n = znamenke; // digits in D
+    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, decimala, D);
+    int n = znamenke; // digits of the value, of which D holds those the rounding needs
 
     // More integer digits than the precision holds: d.ddd…E+x from the kept digits, trailing
     // zeros dropped down to one decimal.
