@@ -1,5 +1,6 @@
 #include "foundation/BrojTekst.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,16 @@ constexpr std::array<Cijeli128, 24> PotencijeDeset = [] {
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i)
         p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// "00", "01", … "99"
+constexpr std::array<char, 200> ParoviZnamenki = [] {
+    std::array<char, 200> p{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        p[2 * i] = char('0' + i / 10);
+        p[2 * i + 1] = char('0' + i % 10);
+    }
     return p;
 }();
 
@@ -56,14 +67,21 @@ bool ZnamenkeTocno(double a, int z, std::uint64_t& N, int& E) {
 }
 
 // The digits of |value| cut to `znamenke` significant ones (printf's "%.*e"), into D, and the
-// place 10^E of the first one.
-int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
+// place 10^E of the first one. Of a value below 10^znamenke the digits past the place
+// 10^-(decimala+1) may be left out: rounding to `decimala` decimals looks no further.
+int ZnamenkeVrijednosti(double a, int znamenke, int decimala, char (&D)[64]) {
     std::uint64_t N = 0;
     int E = 0;
     if (a >= std::numeric_limits<double>::min() && znamenke <= 19 &&
         ZnamenkeTocno(a, znamenke, N, E)) {
-        for (int i = znamenke - 1; i >= 0; --i, N /= 10)
-            D[i] = char('0' + int(N % 10));
+        const int potrebno = E >= znamenke ? znamenke : std::clamp(E + decimala + 2, 0, znamenke);
+        N /= std::uint64_t(PotencijeDeset[std::size_t(znamenke - potrebno)]);
+        // two digits a step, from the last
+        int i = potrebno;
+        for (; i >= 2; i -= 2, N /= 100)
+            std::memcpy(D + i - 2, &ParoviZnamenki[2 * (N % 100)], 2);
+        if (i == 1)
+            D[0] = char('0' + int(N));
         return E;
     }
     // zero, a subnormal, and what is too big or too small for 128 bits
@@ -81,67 +99,85 @@ int ZnamenkeVrijednosti(double a, int znamenke, char (&D)[64]) {
 
 } // namespace
 
-std::string FiksniBroj(double value, int decimala, char separator, int znamenke) {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
+void DodajFiksniBroj(std::string& s, double value, int decimala, char separator, int znamenke) {
+    if (!std::isfinite(value)) {
+        s += std::isnan(value) ? "NaN" : (value > 0 ? "INF" : "-INF");
+        return;
+    }
 
     // value = 0.D·10^(E+1): znamenke digits D, the first one at the place 10^E
     char D[64];
-    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, D);
-    int n = znamenke; // digits in D
+    const int E = ZnamenkeVrijednosti(std::fabs(value), znamenke, decimala, D);
+    int n = znamenke; // digits of the value, of which D holds those the rounding needs
 
     // More integer digits than the precision holds: d.ddd…E+x from the kept digits, trailing
     // zeros dropped down to one decimal.
-    std::string van;
     if (E >= znamenke) {
         while (n > 2 && D[n - 1] == '0')
             --n;
         if (value < 0)
-            van += '-';
-        ((van += D[0]) += separator).append(D + 1, std::size_t(n - 1));
-        return (van += "E+") += std::to_string(E);
+            s += '-';
+        ((s += D[0]) += separator).append(D + 1, std::size_t(n - 1));
+        char eksponent[8];
+        s += "E+";
+        s.append(eksponent, std::to_chars(eksponent, eksponent + sizeof eksponent, E).ptr);
+        return;
     }
 
     // |value|·10^decimala as an integer: the digits down to the place 10^-decimala, rounded half
-    // up in magnitude, written in place after the sign's room (van[0])
-    van += '-';
+    // up in magnitude, written in place after the sign's room (s[o])
+    const std::size_t o = s.size(), prvi = o + 1;
+    s += '-';
     const int zadnji = E + decimala; // index in D of the last kept digit
-    for (int i = 0; i <= zadnji; ++i)
-        van += i < n ? D[i] : '0';
+    if (zadnji >= 0) {
+        const int iz = std::min(zadnji + 1, n);
+        s.append(D, std::size_t(iz)).append(std::size_t(zadnji + 1 - iz), '0');
+    }
     const int sljedeci = zadnji + 1;
     if (sljedeci >= 0 && sljedeci < n && D[sljedeci] >= '5') {
-        std::size_t i = van.size();
-        for (; i > 1 && van[i - 1] == '9'; --i)
-            van[i - 1] = '0';
-        if (i > 1)
-            ++van[i - 1];
+        std::size_t i = s.size();
+        for (; i > prvi && s[i - 1] == '9'; --i)
+            s[i - 1] = '0';
+        if (i > prvi)
+            ++s[i - 1];
         else
-            van.insert(1, 1, '1');
+            s.insert(prvi, 1, '1');
     }
-    const std::size_t prva = van.find_first_not_of('0', 1);
+    const std::size_t prva = s.find_first_not_of('0', prvi);
     const bool nula = prva == std::string::npos;
-    van.erase(1, (nula ? van.size() : prva) - (1));
-    const std::size_t cijelih = van.size() - (1);
+    s.erase(prvi, (nula ? s.size() : prva) - prvi);
+    const std::size_t cijelih = s.size() - prvi;
     if (int(cijelih) <= decimala)
-        van.insert(1, std::size_t(decimala + 1) - cijelih, '0');
+        s.insert(prvi, std::size_t(decimala + 1) - cijelih, '0');
     if (decimala > 0)
-        van.insert(van.size() - std::size_t(decimala), 1, separator);
+        s.insert(s.size() - std::size_t(decimala), 1, separator);
     if (!(value < 0 && !nula))
-        van.erase(0, 1);
-    return van;
+        s.erase(o, 1);
+}
+
+std::string FiksniBroj(double value, int decimala, char separator, int znamenke) {
+    std::string s;
+    DodajFiksniBroj(s, value, decimala, separator, znamenke);
+    return s;
 }
 
 // The decimal expansion to 15 significant digits, rounded half up in magnitude (FiksniBroj, which
 // never signs a zero), then the optional decimals of the pattern "0.##…" dropped when zero.
-std::string FormatBroja(int n, double value, char separator) {
-    std::string s = FiksniBroj(value, n, separator, 15);
-    if (n > 0 && s.find(separator) != std::string::npos &&
-        s.find_first_of("eE") == std::string::npos) {
-        while (!s.empty() && s.back() == '0')
+void DodajFormatBroja(std::string& s, int n, double value, char separator) {
+    const std::size_t o = s.size();
+    DodajFiksniBroj(s, value, n, separator, 15);
+    if (n > 0 && s.find(separator, o) != std::string::npos &&
+        s.find_first_of("eE", o) == std::string::npos) {
+        while (s.size() > o && s.back() == '0')
             s.pop_back();
-        if (!s.empty() && s.back() == separator)
+        if (s.size() > o && s.back() == separator)
             s.pop_back();
     }
+}
+
+std::string FormatBroja(int n, double value, char separator) {
+    std::string s;
+    DodajFormatBroja(s, n, value, separator);
     return s;
 }
 

@@ -136,19 +136,27 @@ void CitajCsvUlaza(std::string_view tekst, const std::function<void(const TRedCs
     }
 }
 
-std::string PoljeCsv(std::string_view tekst, char separator) {
+void UPoljeCsv(std::string& s, std::size_t pocetak, char separator) {
     // one pass over the text, not a search of the four characters at each of its own
-    if (std::none_of(tekst.begin(), tekst.end(), [separator](char c) {
+    if (std::none_of(s.begin() + std::ptrdiff_t(pocetak), s.end(), [separator](char c) {
             return c == separator || c == '"' || c == '\n' || c == '\r';
         }))
-        return std::string(tekst);
-    std::string s = "\"";
+        return;
+    const std::string tekst = s.substr(pocetak);
+    s.resize(pocetak);
+    s += '"';
     for (const char c : tekst) {
         if (c == '"')
             s += '"';
         s += c;
     }
-    return s + '"';
+    s += '"';
+}
+
+std::string PoljeCsv(std::string_view tekst, char separator) {
+    std::string s(tekst);
+    UPoljeCsv(s, 0, separator);
+    return s;
 }
 
 } // namespace trabion

@@ -28,5 +28,7 @@ inline constexpr std::string_view BomUtf8 = "\xEF\xBB\xBF";
 
 // One field for a CSV file: quoted when it holds the separator, a quote or a line break.
 std::string PoljeCsv(std::string_view tekst, char separator);
+// The same in place for the text of `s` from `pocetak` on, which a row's writer appended there.
+void UPoljeCsv(std::string& s, std::size_t pocetak, char separator);
 
 } // namespace trabion

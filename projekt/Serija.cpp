@@ -12,9 +12,11 @@ namespace trabion {
 
 namespace {
 
-std::string Gdje(const char* sto, std::size_t broj, const std::string& oznaka) {
-    std::string s = std::string(sto) + " " + std::to_string(broj);
-    return oznaka.empty() ? s : s + " (" + oznaka + ")";
+// e.g. "Pozicija 3 (P-1)", written over `gdje`, whose room is kept from one position to the next
+void Gdje(std::string& gdje, const char* sto, std::size_t broj, const std::string& oznaka) {
+    ((gdje = sto) += ' ') += std::to_string(broj);
+    if (!oznaka.empty())
+        ((gdje += " (") += oznaka) += ')';
 }
 
 void DodajOznaku(TPregledSerije& pregled, const std::string& oznaka) {
@@ -62,7 +64,7 @@ void Proracunaj(const Citaj& citaj, const TPocetakSerije& pocni, const TGotovaPo
                     red.Stavi([&](TPozicijaProjekta& P, std::string& gdje) {
                         P.Ulaz = U;
                         ProracunajPoziciju(P);
-                        gdje = Gdje("Pozicija", broj, U.Oznaka);
+                        Gdje(gdje, "Pozicija", broj, U.Oznaka);
                     });
                 },
                 OznakeProvjerene::Da);
@@ -103,7 +105,7 @@ void ProracunajCsv(std::string_view tekst, const TPocetakSerije& pocni,
                         P.Stanje = StanjePozicije::NeispravanUlaz;
                         P.Poruka = r.Greska;
                     }
-                    gdje = Gdje("Red", r.Red, r.Ulaz.Oznaka);
+                    Gdje(gdje, "Red", r.Red, r.Ulaz.Oznaka);
                 });
             });
         },

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace trabion {
@@ -16,20 +17,49 @@ namespace {
 constexpr std::array<const char*, 6> Provjere = {"Savijanje",  "Poprečna", "Sidrenje",
                                                  "Naprezanja", "Pukotine", "Progib"};
 
-std::string Presjek(const TUlaz& U, char decimalni) {
-    return std::string(KratkiNazivPresjeka(U.Presjek)) + " " + FormatBroja(1, U.bw, decimalni) +
-           "/" + FormatBroja(1, U.h, decimalni);
+void DodajPresjek(std::string& s, const TUlaz& U, char decimalni) {
+    (s += KratkiNazivPresjeka(U.Presjek)) += ' ';
+    DodajFormatBroja(s, 1, U.bw, decimalni);
+    s += '/';
+    DodajFormatBroja(s, 1, U.h, decimalni);
 }
 
-// Pads to `sirina` characters; a longer text is kept whole.
-void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool desno = false) {
-    const std::size_t znakova = BrojZnakova(tekst);
+void DodajCijeli(std::string& s, int v) {
+    char znamenke[16];
+    s.append(znamenke, std::to_chars(znamenke, znamenke + sizeof znamenke, v).ptr);
+}
+
+void DodajSipke(std::string& s, int n, std::string_view fi, int d) {
+    DodajCijeli(s, n);
+    s += fi;
+    DodajCijeli(s, d);
+}
+
+void DodajSpone(std::string& s, const TRez& R, char decimalni, std::string_view fi) {
+    s += fi.substr(fi.front() == ' '); // the sign leads here: no blank before it
+    DodajCijeli(s, R.fiSpone);
+    s += '/';
+    if (R.LZona > 0) {
+        DodajFormatBroja(s, 1, R.sLezaj, decimalni);
+        s += '/';
+    }
+    DodajFormatBroja(s, 1, R.sSredina, decimalni);
+}
+
+// Pads the text written from `pocetak` on to `sirina` characters; a longer text is kept whole.
+void Poravnaj(std::string& red, std::size_t pocetak, std::size_t sirina, bool desno = false) {
+    const std::size_t znakova = BrojZnakova(std::string_view(red).substr(pocetak));
     const std::size_t praznina = sirina > znakova ? sirina - znakova : 0;
     if (desno)
+        red.insert(pocetak, praznina, ' ');
+    else
         red.append(praznina, ' ');
+}
+
+void Dodaj(std::string& red, std::string_view tekst, std::size_t sirina, bool desno = false) {
+    const std::size_t pocetak = red.size();
     red += tekst;
-    if (!desno)
-        red.append(praznina, ' ');
+    Poravnaj(red, pocetak, sirina, desno);
 }
 
 // Drops the blanks at the end of the row begun at `pocetak`.
@@ -53,10 +83,10 @@ std::string StanjeIPoruka(const TPozicijaProjekta& P, std::size_t znakova) {
 }
 
 // A spreadsheet reads a cell starting with one of these as a formula.
-std::string BezFormule(const std::string& tekst) {
-    return !tekst.empty() && std::string_view("=+-@").find(tekst.front()) != std::string_view::npos
-               ? "'" + tekst
-               : tekst;
+void DodajBezFormule(std::string& s, const std::string& tekst) {
+    if (!tekst.empty() && std::string_view("=+-@").find(tekst.front()) != std::string_view::npos)
+        s += '\'';
+    s += tekst;
 }
 
 constexpr std::size_t SirinaPresjeka = 18, SirinaRaspona = 8, SirinaSipki = 10, SirinaSpona = 16;
@@ -64,19 +94,21 @@ constexpr std::size_t SirinaPresjeka = 18, SirinaRaspona = 8, SirinaSipki = 10, 
 } // namespace
 
 std::string SipkeDonje(const TRez& R, std::string_view fi) {
-    return std::to_string(R.nDonja) + std::string(fi) + std::to_string(R.fiDonja);
+    std::string s;
+    DodajSipke(s, R.nDonja, fi, R.fiDonja);
+    return s;
 }
 
 std::string SipkeGornje(const TRez& R, std::string_view fi) {
-    return std::to_string(R.nGornja) + std::string(fi) + std::to_string(R.fiGornja);
+    std::string s;
+    DodajSipke(s, R.nGornja, fi, R.fiGornja);
+    return s;
 }
 
 std::string Spone(const TRez& R, char decimalni, std::string_view fi) {
-    // the sign leads here: no blank before it
-    std::string s = std::string(fi.substr(fi.front() == ' ')) + std::to_string(R.fiSpone) + "/";
-    if (R.LZona > 0)
-        s += FormatBroja(1, R.sLezaj, decimalni) + "/";
-    return s + FormatBroja(1, R.sSredina, decimalni);
+    std::string s;
+    DodajSpone(s, R, decimalni, fi);
+    return s;
 }
 
 std::size_t SirinaStupcaOznake(std::string_view oznaka) {
@@ -111,16 +143,29 @@ void DodajRedTablice(std::string& s, const TPozicijaProjekta& P, char decimalni,
     if (BrojZnakova(U.Oznaka) >= sirinaOznake) // a longer mark keeps a blank before the next column
         s += ' ';
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
-    Dodaj(s, ulaz ? Presjek(U, decimalni) : "", SirinaPresjeka);
-    Dodaj(s, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : "", SirinaRaspona, true);
+    std::size_t stupac = s.size();
+    if (ulaz)
+        DodajPresjek(s, U, decimalni);
+    Poravnaj(s, stupac, SirinaPresjeka);
+    stupac = s.size();
+    if (ulaz)
+        DodajFiksniBroj(s, U.Lsv, 2, decimalni);
+    Poravnaj(s, stupac, SirinaRaspona, true);
     s += "  ";
     if (!ImaProracun(P)) {
         s += StanjeIPoruka(P, DuljinaPoruke);
         return;
     }
-    Dodaj(s, SipkeDonje(P.Rez), SirinaSipki);
-    Dodaj(s, SipkeGornje(P.Rez), SirinaSipki);
-    Dodaj(s, Spone(P.Rez, decimalni), SirinaSpona);
+    const TRez& R = P.Rez;
+    stupac = s.size();
+    DodajSipke(s, R.nDonja, " fi ", R.fiDonja);
+    Poravnaj(s, stupac, SirinaSipki);
+    stupac = s.size();
+    DodajSipke(s, R.nGornja, " fi ", R.fiGornja);
+    Poravnaj(s, stupac, SirinaSipki);
+    stupac = s.size();
+    DodajSpone(s, R, decimalni, " fi ");
+    Poravnaj(s, stupac, SirinaSpona);
     for (const bool ok : OcjeneProvjera(P.Rez))
         Dodaj(s, ok ? "da" : "NE", 12);
     BezPraznina(s, pocetak);
@@ -135,8 +180,10 @@ std::vector<std::string> NasloviStupaca() {
 std::vector<std::string> CelijeReda(const TPozicijaProjekta& P, char decimalni) {
     const TUlaz& U = P.Ulaz;
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
-    std::vector<std::string> s = {U.Oznaka, ulaz ? Presjek(U, decimalni) : "",
-                                  ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : ""};
+    std::string presjek;
+    if (ulaz)
+        DodajPresjek(presjek, U, decimalni);
+    std::vector<std::string> s = {U.Oznaka, presjek, ulaz ? FiksniBroj(U.Lsv, 2, decimalni) : ""};
     if (!ImaProracun(P)) {
         s.push_back(StanjeIPoruka(P, std::string::npos));
         s.resize(NasloviStupaca().size());
@@ -179,29 +226,38 @@ void DodajRedCsv(std::string& s, const TPozicijaProjekta& P, char decimalni) {
     const TUlaz& U = P.Ulaz;
     const TRez& R = P.Rez;
     const bool ima = ImaProracun(P);
-    s += PoljeCsv(BezFormule(U.Oznaka), z);
-    const auto polje = [&](std::string_view tekst) { (s += z) += PoljeCsv(tekst, z); };
+    // each field written in place, then quoted there if it has to be
+    const std::size_t prvo = s.size();
+    DodajBezFormule(s, U.Oznaka);
+    UPoljeCsv(s, prvo, z);
+    const auto polje = [&](bool pise, const auto& pisi) {
+        const std::size_t pocetak = (s += z).size();
+        if (pise)
+            pisi();
+        UPoljeCsv(s, pocetak, z);
+    };
+    const auto tekst = [&](std::string_view t) { polje(true, [&] { s += t; }); };
     const auto broj = [&](double v, int decimala) {
         s += z;
         if (ima)
-            s += FiksniBroj(v, decimala, decimalni);
+            DodajFiksniBroj(s, v, decimala, decimalni);
     };
     const bool ulaz = P.Stanje != StanjePozicije::NeispravanUlaz;
-    polje(ulaz ? KratkiNazivPresjeka(U.Presjek) : "");
-    for (const auto& [v, decimala] : {std::pair{U.bw, 2}, {U.h, 2}, {U.Lsv, 3}})
-        polje(ulaz ? FormatBroja(decimala, v, decimalni) : "");
+    polje(ulaz, [&] { s += KratkiNazivPresjeka(U.Presjek); });
+    for (const auto& mjera : {std::pair{U.bw, 2}, {U.h, 2}, {U.Lsv, 3}})
+        polje(ulaz, [&] { DodajFormatBroja(s, mjera.second, mjera.first, decimalni); });
     broj(R.MEd, 2);
     broj(R.VEd, 2);
-    polje(ima ? SipkeDonje(R) : "");
-    polje(ima ? SipkeGornje(R) : "");
-    polje(ima ? Spone(R, decimalni) : "");
+    polje(ima, [&] { DodajSipke(s, R.nDonja, " fi ", R.fiDonja); });
+    polje(ima, [&] { DodajSipke(s, R.nGornja, " fi ", R.fiGornja); });
+    polje(ima, [&] { DodajSpone(s, R, decimalni, " fi "); });
     broj(R.MasaArmature, 1);
     broj(R.wk, 3);
     broj(R.Progib, 2);
     for (const bool ok : OcjeneProvjera(R))
-        polje(!ima ? "" : ok ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
-    polje(NazivStanja(P.Stanje));
-    polje(P.Poruka);
+        polje(ima, [&] { s += ok ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; });
+    tekst(NazivStanja(P.Stanje));
+    tekst(P.Poruka);
 }
 
 } // namespace trabion

@@ -73,6 +73,36 @@ TEST(FormatBroja, Examples) {
         EXPECT_EQ(FormatBroja(s.n, s.v, s.sep), s.izlaz) << s.n << " " << s.v;
 }
 
+// Appended after a text holding a sign, zeros, a separator and an exponent's letter, a number
+// leaves that text as it was and adds exactly its own text.
+TEST(DodajBroj, IzaTekstaKakvogGodJeSamBroj) {
+    struct Slucaj {
+        double v;
+        int n;
+        char sep;
+    };
+    const std::string prije = "-0,0e.0";
+    for (const Slucaj& s : {Slucaj{30.0, 1, ','},
+                            {25.46, 1, '.'},
+                            {-0.004, 2, '.'},
+                            {-0.005, 2, ','},
+                            {999.96, 1, '.'},
+                            {0.0, 3, '.'},
+                            {196.0, 0, ','},
+                            {1e15, 2, ','},
+                            {-2.5e16, 0, '.'},
+                            {1e-20, 2, '.'},
+                            {0.04, 1, ','},
+                            {std::nan(""), 2, '.'},
+                            {-std::numeric_limits<double>::infinity(), 1, ','}}) {
+        std::string s1 = prije, s2 = prije;
+        DodajFiksniBroj(s1, s.v, s.n, s.sep);
+        DodajFormatBroja(s2, s.n, s.v, s.sep);
+        EXPECT_EQ(s1, prije + FiksniBroj(s.v, s.n, s.sep)) << s.v << " " << s.n;
+        EXPECT_EQ(s2, prije + FormatBroja(s.n, s.v, s.sep)) << s.v << " " << s.n;
+    }
+}
+
 TEST(FiTekst, Example) {
     EXPECT_EQ(FiTekst(12), "{fi}12");
     EXPECT_EQ(FiTekst(8), "{fi}8");

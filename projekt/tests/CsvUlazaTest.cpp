@@ -76,6 +76,25 @@ TEST(PoljeCsv, QuotedOnlyWhenNeeded) {
     EXPECT_EQ(PoljeCsv("a\nb", ','), "\"a\nb\"");
 }
 
+// A field quoted in place looks only at its own text: the row's fields before it stay as written.
+TEST(PoljeCsv, InPlaceOnlyTheFieldsOwnText) {
+    struct Slucaj {
+        const char* prije;
+        const char* polje;
+        char z;
+        const char* red;
+    };
+    for (const Slucaj& s : {Slucaj{"\"a,b\",", "c", ',', "\"a,b\",c"},
+                            {"x;", "3,5", ';', "x;3,5"},
+                            {"x,", "3,5", ',', "x,\"3,5\""},
+                            {"\"q\"\"\";", "a\"b\r", ';', "\"q\"\"\";\"a\"\"b\r\""},
+                            {"a,", "", ',', "a,"}}) {
+        std::string red = std::string(s.prije) + s.polje;
+        UPoljeCsv(red, std::string_view(s.prije).size(), s.z);
+        EXPECT_EQ(red, s.red) << s.prije << s.polje;
+    }
+}
+
 TEST(TablicaRezultata, ColumnsLineUpAndRowsWithoutDesignShowTheirState) {
     TPozicijaProjekta P;
     ZadaniUlaz(P.Ulaz);
