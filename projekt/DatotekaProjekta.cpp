@@ -4,6 +4,7 @@
 #include "projekt/JsonUlaza.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "projekt/Tereti.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 namespace trabion {

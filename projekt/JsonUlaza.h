@@ -6,7 +6,8 @@
 
 #include "engine/Zapisi.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 namespace trabion {
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <nlohmann/json.hpp>
 
 namespace trabion {
 

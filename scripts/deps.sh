@@ -6,7 +6,8 @@ pkgs=(build-essential cmake pkg-config git
       qt6-base-dev qt6-svg-dev libgl1-mesa-dev qt6-translations-l10n
       libzip-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev
       fonts-liberation2 xvfb xauth
-      python3 python3-ezdxf python3-docx poppler-utils emf2svg)
+      python3 python3-ezdxf python3-docx poppler-utils emf2svg
+      lld)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

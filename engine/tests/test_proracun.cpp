@@ -88,7 +88,8 @@ const std::string Naprezanja = "- Prekoračena granična naprezanja u GSU.";
 
 struct Slucaj {
     const char* ime;
-    std::function<void(TUlaz&)> izmjena;
+    // A plain function: a std::function compiled a wrapper for each lambda of the table.
+    void (*izmjena)(TUlaz&);
     int nDonja, fiDonja, nRed1, nRed2, fiMax;
     std::string upozorenja;
 };

@@ -2,8 +2,8 @@
 #include "Primjeri.h"
 
 #include "engine/Greska.h"
-#include "engine/PoprecnaSila.h"
 #include "engine/PoljaUlaza.h"
+#include "engine/PoprecnaSila.h"
 #include "engine/Sazetak.h"
 #include "engine/Ulaz.h"
 #include "foundation/BrojTekst.h"
@@ -124,7 +124,8 @@ namespace {
 
 struct Pravilo {
     const char* ime;
-    std::function<void(TUlaz&)> izmjena;
+    // A plain function: a std::function compiled a wrapper for each lambda of the table.
+    void (*izmjena)(TUlaz&);
     const char* poruka;     // nullptr: accepted
     const char* polje = ""; // the field the broken rule concerns
 };

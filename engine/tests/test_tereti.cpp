@@ -293,7 +293,8 @@ namespace {
 
 struct PraviloTereta {
     const char* ime;
-    std::function<void(TUlaz&)> izmjena;
+    // A plain function: a std::function compiled a wrapper for each lambda of the table.
+    void (*izmjena)(TUlaz&);
     const char* poruka; // nullptr: accepted
     int teret = -1;
     const char* polje = "";

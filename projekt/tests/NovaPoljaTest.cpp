@@ -7,6 +7,7 @@
 #include "projekt/JsonUlaza.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace trabion;
 
