@@ -9,29 +9,32 @@
 
 namespace trabion {
 
-namespace {
-
-// About 200 bytes a text: a few megabytes at most.
-constexpr std::size_t NajviseTekstova = 16384;
-
-struct TKljuc {
+// The remembered measurements' key and map are named outside an anonymous namespace, as the
+// class's own record holds them.
+struct TKljucMjere {
     std::u16string tekst;
     int visina = 0;
     bool podebljano = false;
-    bool operator==(const TKljuc&) const = default;
+    bool operator==(const TKljucMjere&) const = default;
 };
 
-struct THashKljuca {
-    std::size_t operator()(const TKljuc& k) const {
+struct THashKljucaMjere {
+    std::size_t operator()(const TKljucMjere& k) const {
         const std::size_t h = std::hash<std::u16string>{}(k.tekst);
         return h ^ (std::size_t(k.visina) * 2 + std::size_t(k.podebljano)) * 0x9E3779B97F4A7C15u;
     }
 };
 
-template <class V> using TMapa = std::unordered_map<TKljuc, V, THashKljuca>;
+template <class V> using TMapaMjera = std::unordered_map<TKljucMjere, V, THashKljucaMjere>;
+
+namespace {
+
+// About 200 bytes a text: a few megabytes at most.
+constexpr std::size_t NajviseTekstova = 16384;
 
 // The answer for `k`, measured by `mjeri` outside the lock the first time.
-template <class V, class F> V Zapamti(std::mutex& brava, TMapa<V>& mapa, TKljuc k, F&& mjeri) {
+template <class V, class F>
+V Zapamti(std::mutex& brava, TMapaMjera<V>& mapa, TKljucMjere k, F&& mjeri) {
     {
         const std::lock_guard<std::mutex> zakljucano(brava);
         if (const auto it = mapa.find(k); it != mapa.end())
@@ -49,8 +52,8 @@ template <class V, class F> V Zapamti(std::mutex& brava, TMapa<V>& mapa, TKljuc 
 
 struct TPamcenoMjerenje::TZapamceno {
     std::mutex brava;
-    TMapa<TMjeraTeksta> mjere;
-    TMapa<std::vector<double>> pomaci;
+    TMapaMjera<TMjeraTeksta> mjere;
+    TMapaMjera<std::vector<double>> pomaci;
 };
 
 TPamcenoMjerenje::TPamcenoMjerenje(const TMjerenjeTeksta& mjerenje)
