@@ -5,19 +5,15 @@
 #include "projekt/CitanjePolja.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/JsonUlaza.h"
+#include "projekt/tests/CitanjeTesta.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace trabion;
+using test::Zadani;
 
 namespace {
-
-TUlaz Zadani() {
-    TUlaz U;
-    ZadaniUlaz(U);
-    return U;
-}
 
 std::string Poruka(const std::map<std::string, std::string>& polja) {
     try {

@@ -6,6 +6,7 @@
 #include "projekt/CsvUlaza.h"
 #include "projekt/DatotekaProjekta.h"
 #include "projekt/JsonUlaza.h"
+#include "projekt/tests/CitanjeTesta.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,11 @@
 #include <nlohmann/json.hpp>
 
 using namespace trabion;
+using test::Zadani;
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-TUlaz Zadani() {
-    TUlaz U;
-    ZadaniUlaz(U);
-    return U;
-}
 
 TTeret Sila(TDjelovanje d, double P, double a) {
     return {d, TVrstaTereta::Sila, P, a, std::nullopt};
@@ -39,13 +35,13 @@ bool Isti(const TTeret& x, const TTeret& y) {
 }
 
 // The error a reading throws, "(pročitano)" when none.
-struct Odbijeno {
+struct OdbijeniTeret {
     std::string poruka = "(pročitano)";
     int teret = -1;
     std::string polje;
 };
-Odbijeno Odbij(const std::function<void()>& citaj) {
-    Odbijeno o;
+OdbijeniTeret Odbij(const std::function<void()>& citaj) {
+    OdbijeniTeret o;
     try {
         citaj();
     } catch (const GreskaUlaza& e) {
@@ -53,15 +49,6 @@ Odbijeno Odbij(const std::function<void()>& citaj) {
         EXPECT_EQ(e.Polje, "tereti") << e.what();
     }
     return o;
-}
-
-std::string PorukaProjekta(const std::string& tekst) {
-    try {
-        CitajProjekt(tekst);
-    } catch (const GreskaUlaza& e) {
-        return e.what();
-    }
-    return "(pročitano)";
 }
 
 std::string Projekt(const std::string& tereti, int verzija = 2) {
@@ -108,7 +95,7 @@ TEST(TeretIzTeksta, NeispravanTekstImenujeTeretIPolje) {
              Slucaj{"G sila 50 1.2,3", "Opterećenje 3: Neispravan broj: \"1.2,3\" (a)", "a"},
              Slucaj{"G dio 50 1 b", "Opterećenje 3: Neispravan broj: \"b\" (b)", "b"},
          }) {
-        const Odbijeno o = Odbij([&] { TeretIzTeksta(s.tekst, 2); });
+        const OdbijeniTeret o = Odbij([&] { TeretIzTeksta(s.tekst, 2); });
         EXPECT_EQ(o.poruka, s.poruka) << s.tekst;
         EXPECT_EQ(o.teret, 2) << s.tekst;
         EXPECT_EQ(o.polje, s.polje) << s.tekst;
@@ -177,7 +164,7 @@ TEST(TeretiIzJsona, StrogoKaoOstaliUlaz) {
              Slucaj{R"([{"djelovanje": "G", "vrsta": "sila", "iznos": "5", "a": 1}])", false,
                     "Opterećenje 1: polje iznos mora biti broj.", "iznos"},
          }) {
-        const Odbijeno o = Odbij([&] { TeretiIzJsona(Json::parse(s.niz), s.tekstBroja); });
+        const OdbijeniTeret o = Odbij([&] { TeretiIzJsona(Json::parse(s.niz), s.tekstBroja); });
         EXPECT_EQ(o.poruka, s.poruka) << s.niz;
         EXPECT_EQ(o.polje, s.polje) << s.niz;
     }
@@ -266,7 +253,7 @@ TEST(TeretiProjekta, NeispravniTeretiImenujuPozicijuITeret) {
                      "Oznaka": "Z"}]})",
                     "Pozicija 1 (Z): Opterećenje 1: nije JSON objekt."},
          }) {
-        EXPECT_EQ(PorukaProjekta(s.tekst), s.poruka) << s.tekst;
+        EXPECT_EQ(test::Poruka(s.tekst), s.poruka) << s.tekst;
     }
 }
 
