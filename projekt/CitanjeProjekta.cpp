@@ -7,8 +7,8 @@
 #include "foundation/CitanjeDatoteke.h"
 #include "projekt/BlokoviDatoteke.h"
 #include "projekt/CitanjeJsona.h"
+#include "projekt/GradnjaTereta.h"
 #include "projekt/OtisciOznaka.h"
-#include "projekt/Tereti.h"
 #include "projekt/VrijednostPolja.h"
 
 #include <array>
@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,8 +121,8 @@ class TCitac {
     bool binary(nlohmann::json::binary_t&) { return Vrijednost({}); }
 
     bool start_object(std::size_t) {
-        if (!Gradnja.empty())
-            return PocniUTeretima(Json::object());
+        if (Tereti.Gradi())
+            return PocniUTeretima(true);
         switch (Dubina) {
         case 0:
             Dubina = 1;
@@ -137,15 +136,8 @@ class TCitac {
         }
     }
     bool start_array(std::size_t) {
-        if (!Gradnja.empty())
-            return PocniUTeretima(Json::array());
-        if (Dubina == 3 && KljucTereti) {
-            Tereti = Json::array();
-            Gradnja.push_back(&Tereti);
-            Dvaput.reset();
-            ++Dubina;
-            return true;
-        }
+        if (Tereti.Gradi() || (Dubina == 3 && KljucTereti))
+            return PocniUTeretima(false);
         if (Dubina == 1 && KljucKorijena == Pozicije) {
             Dubina = 2;
             return true;
@@ -153,7 +145,7 @@ class TCitac {
         return PocniSlozenu();
     }
     bool end_object() {
-        if (!Gradnja.empty())
+        if (Tereti.Gradi())
             return ZavrsiUTeretima();
         if (Dubina == 1)
             ZavrsiKorijen();
@@ -163,15 +155,15 @@ class TCitac {
         return true;
     }
     bool end_array() {
-        if (!Gradnja.empty())
+        if (Tereti.Gradi())
             return ZavrsiUTeretima();
         --Dubina;
         return true;
     }
 
     bool key(std::string& ime) {
-        if (!Gradnja.empty())
-            KljucGradnje = ime;
+        if (Tereti.Gradi())
+            Tereti.Kljuc(ime);
         else if (Dubina == 1)
             KljucKorijenaJe(ime);
         else if (Dubina == 3)
@@ -210,8 +202,8 @@ class TCitac {
     }
 
     bool Vrijednost(const TVrijednost& v) {
-        if (!Gradnja.empty()) {
-            DodajUTerete(JsonVrijednosti(v));
+        if (Tereti.Gradi()) {
+            Tereti.Vrijednost(v);
             return true;
         }
         if (Dubina == 0)
@@ -290,50 +282,20 @@ class TCitac {
         KljucTereti = TeretiProcitani = false;
     }
 
-    static Json JsonVrijednosti(const TVrijednost& v) {
-        switch (v.tip) {
-        case TVrijednost::Tip::DaNe:
-            return v.daNe;
-        case TVrijednost::Tip::Broj:
-            return v.cijeli ? Json(*v.cijeli) : Json(v.broj);
-        case TVrijednost::Tip::Tekst:
-            return *v.tekst;
-        default:
-            return nullptr;
-        }
-    }
-
-    // Stores a value in the innermost array or object of the loads being built.
-    Json* DodajUTerete(Json vrijednost) {
-        Json& vrh = *Gradnja.back();
-        if (vrh.is_array()) {
-            vrh.push_back(std::move(vrijednost));
-            return &vrh.back();
-        }
-        // a key given twice in a load's own object
-        if (Gradnja.size() == 2 && vrh.contains(KljucGradnje) && !Dvaput)
-            Dvaput.emplace(Tereti.size() - 1, KljucGradnje);
-        return &(vrh[KljucGradnje] = std::move(vrijednost));
-    }
-
-    bool PocniUTeretima(Json prazno) {
-        Gradnja.push_back(DodajUTerete(std::move(prazno)));
+    bool PocniUTeretima(bool objekt) {
+        Tereti.Pocni(objekt);
         ++Dubina;
         return true;
     }
 
     bool ZavrsiUTeretima() {
-        Gradnja.pop_back();
         --Dubina;
-        if (Gradnja.empty()) {
+        if (Tereti.Zavrsi()) {
             try {
-                if (Dvaput)
-                    OdbijDvaput(Dvaput->first, Dvaput->second);
-                U.tereti = TeretiIzJsona(Tereti, false);
+                U.tereti = Tereti.Procitaj();
             } catch (const GreskaUlaza& e) {
                 ZapamtiGresku(e.what());
             }
-            Tereti = nullptr;
         }
         return true;
     }
@@ -475,13 +437,10 @@ class TCitac {
     bool OznakaPoznata = true;
     std::string Greska; // the position's first error, thrown at its end once the mark is known
     // the position's extra loads: their key just read, already read, and their list as it is
-    // built (the innermost array or object last), with the first key given twice in a load
+    // built
     bool KljucTereti = false;
     bool TeretiProcitani = false;
-    Json Tereti;
-    std::vector<Json*> Gradnja;
-    std::string KljucGradnje;
-    std::optional<std::pair<std::size_t, std::string>> Dvaput;
+    TGradnjaTereta Tereti;
 };
 
 } // namespace
