@@ -158,13 +158,13 @@ void DodajRedTablice(std::string& s, const TPozicijaProjekta& P, char decimalni,
     }
     const TRez& R = P.Rez;
     stupac = s.size();
-    DodajSipke(s, R.nDonja, " fi ", R.fiDonja);
+    DodajSipke(s, R.nDonja, ZnakPromjera, R.fiDonja);
     Poravnaj(s, stupac, SirinaSipki);
     stupac = s.size();
-    DodajSipke(s, R.nGornja, " fi ", R.fiGornja);
+    DodajSipke(s, R.nGornja, ZnakPromjera, R.fiGornja);
     Poravnaj(s, stupac, SirinaSipki);
     stupac = s.size();
-    DodajSpone(s, R, decimalni, " fi ");
+    DodajSpone(s, R, decimalni, ZnakPromjera);
     Poravnaj(s, stupac, SirinaSpona);
     for (const bool ok : OcjeneProvjera(P.Rez))
         Dodaj(s, ok ? "da" : "NE", 12);
@@ -248,9 +248,9 @@ void DodajRedCsv(std::string& s, const TPozicijaProjekta& P, char decimalni) {
         polje(ulaz, [&] { DodajFormatBroja(s, mjera.second, mjera.first, decimalni); });
     broj(R.MEd, 2);
     broj(R.VEd, 2);
-    polje(ima, [&] { DodajSipke(s, R.nDonja, " fi ", R.fiDonja); });
-    polje(ima, [&] { DodajSipke(s, R.nGornja, " fi ", R.fiGornja); });
-    polje(ima, [&] { DodajSpone(s, R, decimalni, " fi "); });
+    polje(ima, [&] { DodajSipke(s, R.nDonja, ZnakPromjera, R.fiDonja); });
+    polje(ima, [&] { DodajSipke(s, R.nGornja, ZnakPromjera, R.fiGornja); });
+    polje(ima, [&] { DodajSpone(s, R, decimalni, ZnakPromjera); });
     broj(R.MasaArmature, 1);
     broj(R.wk, 3);
     broj(R.Progib, 2);

@@ -44,8 +44,9 @@ void DodajRedCsv(std::string& s, const TPozicijaProjekta& P, char decimalni);
 
 // The bars of a design as the table shows them, e.g. "3 fi 16", "fi 8/12,5/25"; `fi` is the
 // diameter's sign with its blanks ("{fi}" for a document, where it reads Ø).
-std::string SipkeDonje(const TRez& R, std::string_view fi = " fi ");
-std::string SipkeGornje(const TRez& R, std::string_view fi = " fi ");
-std::string Spone(const TRez& R, char decimalni, std::string_view fi = " fi ");
+inline constexpr std::string_view ZnakPromjera = " fi ";
+std::string SipkeDonje(const TRez& R, std::string_view fi = ZnakPromjera);
+std::string SipkeGornje(const TRez& R, std::string_view fi = ZnakPromjera);
+std::string Spone(const TRez& R, char decimalni, std::string_view fi = ZnakPromjera);
 
 } // namespace trabion
