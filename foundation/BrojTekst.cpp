@@ -185,4 +185,9 @@ std::string FiTekst(int d) {
     return "{fi}" + std::to_string(d);
 }
 
+void DodajCijeli(std::string& s, int v) {
+    char znamenke[16];
+    s.append(znamenke, std::to_chars(znamenke, znamenke + sizeof znamenke, v).ptr);
+}
+
 } // namespace trabion

@@ -17,6 +17,8 @@ void DodajFiksniBroj(std::string& s, double value, int decimala, char separator,
 // regional decimal separator.
 std::string FormatBroja(int n, double value, char separator);
 void DodajFormatBroja(std::string& s, int n, double value, char separator);
+// A whole number's digits appended to `s`.
+void DodajCijeli(std::string& s, int v);
 // "{fi}" followed by d, e.g. "{fi}12".
 std::string FiTekst(int d);
 

@@ -1,6 +1,7 @@
 #include "izlaz/Json.h"
 
 #include "engine/PoljaUlaza.h"
+#include "foundation/BrojTekst.h"
 #include "projekt/Tereti.h"
 
 #include <algorithm>
@@ -228,10 +229,11 @@ struct TTekst {
     std::string& s;
     bool prvi = true;
 
-    // the name's length is known where a literal is passed: no search for its end
     template <class T> void operator()(std::string_view ime, const T& x) {
-        s.append(",\"" + prvi, prvi ? 1 : 2).append(ime).append("\":", 2);
+        if (!prvi)
+            s += ',';
         prvi = false;
+        ((s += '"') += ime) += "\":";
         Pisi(x);
     }
 
@@ -258,10 +260,7 @@ struct TTekst {
         *prvi++ = '0';
         return prvi;
     }
-    void Pisi(int32_t x) {
-        char broj[16];
-        s.append(broj, std::size_t(std::to_chars(broj, broj + sizeof broj, x).ptr - broj));
-    }
+    void Pisi(int32_t x) { DodajCijeli(s, x); }
     void Pisi(uint8_t x) { Pisi(int32_t(x)); }
     void Pisi(bool x) { s += x ? "true" : "false"; }
     void Pisi(char x) { Pisi(std::string_view(&x, 1)); }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace trabion {
@@ -22,11 +21,6 @@ void DodajPresjek(std::string& s, const TUlaz& U, char decimalni) {
     DodajFormatBroja(s, 1, U.bw, decimalni);
     s += '/';
     DodajFormatBroja(s, 1, U.h, decimalni);
-}
-
-void DodajCijeli(std::string& s, int v) {
-    char znamenke[16];
-    s.append(znamenke, std::to_chars(znamenke, znamenke + sizeof znamenke, v).ptr);
 }
 
 void DodajSipke(std::string& s, int n, std::string_view fi, int d) {
